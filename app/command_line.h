@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asked for.
+struct Options {
+  bool headless = false;
+  bool fullscreen = false;
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  int frames = -1;               // stop after this many frames; -1 runs until quit
+  float frameTime = 1.0f / 30.0f;  // fixed frame time of the headless loop
+  int scene = 0;                 // scene number to start in
+  std::string dataDir;           // overrides the per-application data directory
+  std::string screenshot;        // write the last frame here as PNG
+  std::string script;            // scripted input file
+  bool verbose = false;
+  bool help = false;
+  // "save decode FILE" / "save encode ID JSONFILE": the save inspector's words after "save".
+  std::vector<std::string> saveCommand;
+};
+
+struct ParseResult {
+  std::optional<Options> options;
+  std::string error;  // when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

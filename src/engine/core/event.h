@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A multicast event. Handlers are member functions of an owner (unsubscribed by the same owner and
+// member) or free callables (unsubscribed by the token Subscribe returned). Subscribing or
+// unsubscribing while the event is being raised is safe: a handler added during a raise is called
+// from the next raise on, a handler removed during a raise is not called again.
+template <class... Args>
+class Event {
+ public:
+  using Token = unsigned long;
+
+  template <class Owner>
+  void Subscribe(Owner* owner, void (Owner::*member)(Args...)) {
+    handlers_.push_back({owner, KeyOf(member), [owner, member](Args... a) { (owner->*member)(a...); },
+                         0, false});
+  }
+
+  template <class Owner>
+  void Unsubscribe(Owner* owner, void (Owner::*member)(Args...)) {
+    std::string key = KeyOf(member);
+    for (auto& h : handlers_) {
+      if (!h.removed && h.owner == owner && h.key == key) {
+        h.removed = true;
+        break;
+      }
+    }
+    Compact();
+  }
+
+  Token Subscribe(std::function<void(Args...)> callback) {
+    handlers_.push_back({nullptr, {}, std::move(callback), ++lastToken_, false});
+    return lastToken_;
+  }
+
+  void Unsubscribe(Token token) {
+    for (auto& h : handlers_) {
+      if (h.token == token) h.removed = true;
+    }
+    Compact();
+  }
+
+  // Removes every handler of one owner, as a component does when it is destroyed.
+  void UnsubscribeAll(const void* owner) {
+    for (auto& h : handlers_) {
+      if (h.owner == owner) h.removed = true;
+    }
+    Compact();
+  }
+
+  void Clear() {
+    for (auto& h : handlers_) h.removed = true;
+    Compact();
+  }
+
+  void Invoke(Args... args) {
+    ++raising_;
+    std::size_t count = handlers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (handlers_[i].removed) continue;
+      auto fn = handlers_[i].fn;  // the vector may grow while the handler runs
+      fn(args...);
+    }
+    --raising_;
+    Compact();
+  }
+
+  std::size_t Count() const {
+    std::size_t n = 0;
+    for (auto& h : handlers_) n += h.removed ? 0 : 1;
+    return n;
+  }
+
+ private:
+  struct Handler {
+    const void* owner;
+    std::string key;
+    std::function<void(Args...)> fn;
+    Token token;
+    bool removed;
+  };
+
+  template <class M>
+  static std::string KeyOf(M member) {
+    std::string key(sizeof(member), '\0');
+    std::memcpy(key.data(), &member, sizeof(member));
+    return key;
+  }
+
+  void Compact() {
+    if (raising_ > 0) return;
+    std::erase_if(handlers_, [](const Handler& h) { return h.removed; });
+  }
+
+  std::vector<Handler> handlers_;
+  Token lastToken_ = 0;
+  int raising_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::files {
+
+// Reads a whole file; nothing when it does not exist or cannot be read.
+std::optional<std::string> ReadText(const std::filesystem::path& path);
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path);
+
+// Replaces the file's content atomically: the data goes to a temporary file beside it, which is
+// flushed to disk and renamed over the target, so a crash at any point leaves either the old or
+// the new content. Creates missing parent directories. Returns false (and logs) on failure.
+bool WriteAtomic(const std::filesystem::path& path, std::string_view data);
+
+bool Exists(const std::filesystem::path& path);
+
+}  // namespace engine::files
