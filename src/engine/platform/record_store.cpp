@@ -1,0 +1,177 @@
+#include "engine/platform/record_store.h"
+
+#include <ctime>
+#include <span>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/platform/base64.h"
+#include "engine/platform/crypto.h"
+#include "engine/platform/files.h"
+#include "engine/platform/rijndael256.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr int kKeyIterations = 10;
+
+std::string_view SkipByteOrderMark(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
+std::string_view AsText(std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// Well-formed UTF-8: shortest forms only, no surrogates, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text) {
+  auto bytes = AsBytes(text);
+  for (std::size_t i = 0; i < bytes.size();) {
+    std::uint8_t lead = bytes[i];
+    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > bytes.size()) return false;
+    std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((bytes[i + k] & 0xC0) != 0x80) return false;
+      code = (code << 6) | (bytes[i + k] & 0x3F);
+    }
+    constexpr std::uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::optional<Rijndael256> CipherFor(std::string_view password, std::span<const std::uint8_t> salt) {
+  std::array<std::uint8_t, Rijndael256::kKeySize> key;
+  if (!DeriveKeyPbkdf2HmacSha1(password, salt, kKeyIterations, key)) return std::nullopt;
+  return Rijndael256(key);
+}
+
+DecodedRecord Failure(std::string error) { return {false, {}, std::move(error)}; }
+
+bool IsValidId(std::string_view id) {
+  return !id.empty() && id != "." && id != ".." && id.find_first_of(std::string_view("/\0", 2)) == id.npos;
+}
+
+std::string UtcTimestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::size_t n = std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return std::string(text, n);
+}
+
+// Moves the file to an unused name beside it; nothing if the move fails.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
+  const std::string base = path.string() + ".unreadable-" + UtcTimestamp();
+  std::filesystem::path target = base;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(target, ec)); ++n) {
+    target = base + "-" + std::to_string(n);
+  }
+  std::filesystem::rename(path, target, ec);
+  if (ec) return std::nullopt;
+  return target;
+}
+
+}  // namespace
+
+std::optional<std::string> EncodeRecordText(std::string_view json, std::string_view password, const RecordSalt& salt,
+                                            const RecordIv& iv) {
+  if (!IsUtf8(json)) return std::nullopt;
+  auto cipher = CipherFor(password, salt);
+  if (!cipher) return std::nullopt;
+
+  std::string inner = Base64Encode(std::string(kByteOrderMark).append(json));
+  std::vector<std::uint8_t> payload(salt.begin(), salt.end());
+  payload.insert(payload.end(), iv.begin(), iv.end());
+  std::vector<std::uint8_t> ciphertext = cipher->EncryptCbc(iv, AsBytes(inner));
+  payload.insert(payload.end(), ciphertext.begin(), ciphertext.end());
+  return std::string(kByteOrderMark).append(Base64Encode(payload));
+}
+
+DecodedRecord DecodeRecordText(std::string_view fileBytes, std::string_view password) {
+  auto payload = Base64Decode(SkipByteOrderMark(fileBytes));
+  if (!payload) return Failure("not valid Base64");
+  constexpr std::size_t header = kRecordSaltSize + kRecordIvSize;
+  if (payload->size() < header + Rijndael256::kBlockSize) return Failure("too short to hold salt, vector and one block");
+  if ((payload->size() - header) % Rijndael256::kBlockSize != 0) return Failure("ciphertext is not a whole number of blocks");
+
+  std::span<const std::uint8_t> bytes(*payload);
+  auto cipher = CipherFor(password, bytes.first<kRecordSaltSize>());
+  if (!cipher) return Failure("the key could not be derived");
+  auto plaintext = cipher->DecryptCbc(bytes.subspan<kRecordSaltSize, kRecordIvSize>(), bytes.subspan(header));
+  if (!plaintext) return Failure("does not decrypt (wrong password or damaged data)");
+
+  auto record = Base64Decode(SkipByteOrderMark(AsText(*plaintext)));
+  if (!record) return Failure("the decrypted text is not Base64");
+  std::string_view json = SkipByteOrderMark(AsText(*record));
+  if (!IsUtf8(json)) return Failure("the record text is not UTF-8");
+  return {true, std::string(json), {}};
+}
+
+RecordStore::RecordStore(std::filesystem::path directory, std::string password)
+    : directory(std::move(directory)), password(std::move(password)) {}
+
+std::filesystem::path RecordStore::PathOf(std::string_view id) const {
+  return directory.string() + "/" + std::string(id);
+}
+
+bool RecordStore::Exists(std::string_view id) const { return IsValidId(id) && files::Exists(PathOf(id)); }
+
+bool RecordStore::Save(std::string_view id, std::string_view json) const {
+  if (!IsValidId(id)) {
+    Log::Error("record store: \"{}\" is not a valid record identifier; not saved", id);
+    return false;
+  }
+  RecordSalt salt;
+  RecordIv iv;
+  if (!SecureRandomBytes(salt) || !SecureRandomBytes(iv)) {
+    Log::Error("record store: no random salt for {}; not saved", PathOf(id).string());
+    return false;
+  }
+  auto text = EncodeRecordText(json, password, salt, iv);
+  if (!text) {
+    Log::Error("record store: the record for {} could not be encoded (text not UTF-8?); not saved", PathOf(id).string());
+    return false;
+  }
+  return files::WriteAtomic(PathOf(id), *text);
+}
+
+RecordLoad RecordStore::Load(std::string_view id) const {
+  if (!IsValidId(id)) {
+    Log::Warning("record store: \"{}\" is not a valid record identifier; no such record", id);
+    return {};
+  }
+  const std::filesystem::path path = PathOf(id);
+  if (!files::Exists(path)) {
+    Log::Warning("record store: no record at {}", path.string());
+    return {};
+  }
+
+  auto fileBytes = files::ReadText(path);
+  DecodedRecord decoded = fileBytes ? DecodeRecordText(*fileBytes, password) : Failure("the file cannot be read");
+  if (decoded.ok) return {RecordLoadStatus::Ok, std::move(decoded.json), {}, {}};
+
+  RecordLoad result{RecordLoadStatus::Unreadable, {}, std::move(decoded.error), {}};
+  if (auto aside = MoveAside(path)) {
+    result.movedTo = *aside;
+    Log::Error("record store: {} is unreadable ({}); moved it to {}", path.string(), result.error, aside->string());
+  } else {
+    Log::Error("record store: {} is unreadable ({}) and could not be moved aside; the next save replaces it",
+               path.string(), result.error);
+  }
+  return result;
+}
+
+}  // namespace engine
