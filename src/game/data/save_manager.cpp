@@ -1,0 +1,235 @@
+#include "game/data/save_manager.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/platform/data_directory.h"
+#include "engine/platform/number_format.h"
+#include "game/data/car_data_asset.h"
+#include "game/data/const.h"
+#include "game/data/record_json.h"
+#include "game/data/singleton.h"
+#include "game/menu/ui_manager.h"
+#include "game/menu/utils.h"
+
+namespace game {
+namespace {
+
+std::filesystem::path& StoreDirectoryOverride() {
+  static std::filesystem::path directory;
+  return directory;
+}
+
+// Copies the stored flags over the live ones, element by element for the stored length; a longer
+// stored array grows the live one so no owned part is lost.
+void CopyFlags(const OwnershipFlags& stored, OwnershipFlags& live) {
+  if (!stored) return;
+  if (!live) live.emplace();
+  if (live->size() < stored->size()) live->resize(stored->size(), false);
+  for (std::size_t k = 0; k < stored->size(); ++k) (*live)[k] = (*stored)[k];
+}
+
+// What a car record written before grills existed is taken to own: four variants, the first.
+void GrantDefaultGrills(CarDataSlots& live) {
+  if (!live.grills) live.grills.emplace();
+  if (live.grills->size() < 4) live.grills->resize(4, false);
+  (*live.grills)[0] = true;
+  for (std::size_t k = 1; k < 4; ++k) (*live.grills)[k] = false;
+  live.gr = 0;
+}
+
+}  // namespace
+
+SaveManager::SaveManager() : carData(SharedCarDataAsset()) {}
+
+void SaveManager::SetStoreDirectory(std::filesystem::path directory) {
+  StoreDirectoryOverride() = std::move(directory);
+}
+
+engine::RecordStore SaveManager::Store() {
+  const std::filesystem::path& chosen = StoreDirectoryOverride();
+  return engine::RecordStore(chosen.empty() ? engine::DataDirectory::Get() : chosen, Const::ENCODE_PASSWORD);
+}
+
+GameData SaveManager::FirstRunGameData() {
+  GameData data;
+  data.unlockedParking = 1;
+  data.unlockedSlalom = 1;
+  data.unlockedDrift = 1;
+  return data;
+}
+
+// ---- lifecycle -------------------------------------------------------------------------------
+
+void SaveManager::Awake() {
+  // A copy made when the menu scene loads again still loads: it re-applies the stored car
+  // record to the shared car data before it is removed at the end of the frame.
+  ClaimInstance(instance, this);
+  engine::DontDestroyOnLoad(gameObject());
+  Load();
+}
+
+void SaveManager::Start() {
+  // The surviving instance's balance: a copy about to be removed still fills the money text of
+  // the menu scene it came with, which nothing else would.
+  ShowMoney(instance ? instance->playerMoney : playerMoney);
+}
+
+// ---- money -----------------------------------------------------------------------------------
+
+void SaveManager::PlayerMoney(std::int32_t value) {
+  const std::int32_t old = playerMoney;
+  playerMoney = value;
+  UIManager* ui = UIManager::instance;
+  if (!ui || !ui->moneyText) return;
+  ShowMoney(value);
+  if (value < old) {
+    Utils::MoneyTextAnimDown(ui->moneyText);
+  } else if (value > old) {
+    Utils::MoneyTextAnimUp(ui->moneyText);
+  }
+}
+
+void SaveManager::ShowMoney(std::int32_t value) const {
+  UIManager* ui = UIManager::instance;
+  if (!ui || !ui->moneyText) return;
+  ui->moneyText->text = engine::Format("{0:n0}", value);
+}
+
+// ---- loading ---------------------------------------------------------------------------------
+
+void SaveManager::Load() {
+  const engine::RecordStore store = Store();
+  LoadGameData(store);
+  LoadCarData(store);
+}
+
+void SaveManager::LoadGameData(const engine::RecordStore& store) {
+  GameData data = FirstRunGameData();
+  if (store.Exists(Const::GAME_DATA_FILE)) {
+    engine::RecordLoad load = store.Load(Const::GAME_DATA_FILE);
+    if (load.status == engine::RecordLoadStatus::Ok) {
+      if (auto parsed = ParseRecord<GameData>(load.json)) {
+        data = *parsed;
+        gd = *parsed;
+      } else {
+        // Zeroed counters would lock every mode; first-run progress keeps the game playable.
+        engine::Log::Error("save manager: the progress record does not parse as progress; first-run progress is used");
+        gd = GameData{};
+      }
+    } else if (load.status == engine::RecordLoadStatus::Unreadable) {
+      engine::Log::Warning("save manager: the progress record is unreadable; first-run progress is used");
+    }
+  }
+  ApplyGameData(data);
+}
+
+void SaveManager::ApplyGameData(const GameData& data) {
+  ownedCarIndex = data.ownedCarIndex;
+  playerMoney = data.playerMoney;
+  skillLevel = data.skillLevel;
+  unlockedParking = data.unlockedParking;
+  unlockedSlalom = data.unlockedSlalom;
+  unlockedDrift = data.unlockedDrift;
+  isRemovedAds = data.isRemovedAds;
+  isAirport = data.isAirport;
+  isCity = data.isCity;
+  isPurchasedAllParts = data.isPurchasedAllParts;
+}
+
+void SaveManager::LoadCarData(const engine::RecordStore& store) {
+  if (!store.Exists(Const::CAR_DATA_FILE)) return;
+  engine::RecordLoad load = store.Load(Const::CAR_DATA_FILE);
+  if (load.status == engine::RecordLoadStatus::Unreadable) {
+    engine::Log::Warning("save manager: the car record is unreadable; the first-run car data is kept");
+    return;
+  }
+  if (load.status != engine::RecordLoadStatus::Ok) return;
+  auto parsed = ParseRecord<CarData>(load.json);
+  if (!parsed) {
+    engine::Log::Error("save manager: the car record does not parse as car data; the first-run car data is kept");
+    cd = CarData{};
+    return;
+  }
+  cd = std::move(*parsed);
+  SetCarFeatures(0);
+}
+
+void SaveManager::SetCarFeatures(int i) {
+  if (!carData || i < 0 || static_cast<std::size_t>(i) >= cd.carDatas.size() ||
+      static_cast<std::size_t>(i) >= carData->carDatas.size()) {
+    engine::Log::Warning("save manager: there is no car {} in both the stored and the live car data", i);
+    return;
+  }
+  const CarDataSlots& stored = cd.carDatas[static_cast<std::size_t>(i)];
+  CarDataSlots& live = carData->carDatas[static_cast<std::size_t>(i)];
+  for (CarParts kind : kAllCarParts) {
+    auto from = SlotOf(stored, kind);
+    auto to = SlotOf(live, kind);
+    if (kind == CarParts::GRILL && !stored.grills) {
+      GrantDefaultGrills(live);
+      continue;
+    }
+    // A selection stays only where the stored record owns it; anything else falls back to the
+    // part every car has.
+    *to->selected = IsOwned(*from->owned, *from->selected) ? *from->selected : 0;
+    CopyFlags(*from->owned, *to->owned);
+  }
+}
+
+// ---- saving ----------------------------------------------------------------------------------
+
+bool SaveManager::SaveGameData() {
+  GameData data;
+  data.ownedCarIndex = static_cast<std::uint8_t>(ownedCarIndex);  // stored in 8 bits
+  data.playerMoney = playerMoney;
+  data.skillLevel = skillLevel;
+  data.unlockedParking = unlockedParking;
+  data.unlockedSlalom = unlockedSlalom;
+  data.unlockedDrift = unlockedDrift;
+  data.isRemovedAds = isRemovedAds;
+  data.isAirport = isAirport;
+  data.isCity = isCity;
+  data.isPurchasedAllParts = isPurchasedAllParts;
+  gd = data;
+  return Store().Save(Const::GAME_DATA_FILE, ToJson(gd));
+}
+
+bool SaveManager::SaveCars() {
+  if (!carData) {
+    engine::Log::Error("save manager: there is no car data to save");
+    return false;
+  }
+  return Store().Save(Const::CAR_DATA_FILE, ToJson(*carData));
+}
+
+bool SaveManager::SaveFirstCarDetails(FirstCarFeatures carDetails) {
+  return Store().Save(Const::FIRST_CAR_DETAIL, ToJson(carDetails));
+}
+
+void SaveManager::SetEditor() {
+  engine::Log::Info("parking: {}", unlockedParking);
+  SaveGameData();
+}
+
+// ---- ownership -------------------------------------------------------------------------------
+
+bool SaveManager::IsOwnedPart(CarParts kind, int car, int part) const {
+  if (!carData || car < 0 || static_cast<std::size_t>(car) >= carData->carDatas.size()) return false;
+  auto slot = SlotOf(std::as_const(carData->carDatas[static_cast<std::size_t>(car)]), kind);
+  return slot && IsOwned(*slot->owned, part);
+}
+
+bool SaveManager::IsSpoiler(int car, int part) const { return IsOwnedPart(CarParts::SPOILER, car, part); }
+bool SaveManager::IsCarColor(int car, int part) const { return IsOwnedPart(CarParts::CAR_COLOR, car, part); }
+bool SaveManager::IsRim(int car, int part) const { return IsOwnedPart(CarParts::RIM, car, part); }
+bool SaveManager::IsSticker(int car, int part) const { return IsOwnedPart(CarParts::STICKER, car, part); }
+bool SaveManager::IsHood(int car, int part) const { return IsOwnedPart(CarParts::HOOD, car, part); }
+bool SaveManager::IsExhaust(int car, int part) const { return IsOwnedPart(CarParts::EXHAUST, car, part); }
+bool SaveManager::IsBaggage(int car, int part) const { return IsOwnedPart(CarParts::BAGGAGE, car, part); }
+bool SaveManager::IsWindowColor(int car, int part) const { return IsOwnedPart(CarParts::WINDOW_COLOR, car, part); }
+bool SaveManager::IsGrill(int car, int part) const { return IsOwnedPart(CarParts::GRILL, car, part); }
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/platform/record_store.h"
+#include "game/data/car_data.h"
+#include "game/data/first_car_features.h"
+#include "game/data/game_data.h"
+
+namespace game {
+
+// The one owner of the player's progress and customisation while the game runs. Created in the
+// menu scene, it survives every scene load; a copy created when the menu loads again re-reads the
+// stored records (re-applying the stored car record to the shared car data) and removes itself.
+// Every other part of the game reads and changes progress through `instance` and asks it to save.
+//
+// The records live in the data directory as "gd" (progress), "cd" (per-car customisation) and
+// "fc" (first-car details), encrypted by the record store under the build's save password.
+class SaveManager : public engine::Component {
+ public:
+  static inline engine::Ref<SaveManager> instance;
+
+  // The live per-car customisation: a data asset shared by every save manager of the run, whose
+  // authored contents are the first-run values. Every customisation change is made here.
+  std::shared_ptr<CarData> carData;
+  // The per-car record read at load, kept after its values went into carData.
+  CarData cd;
+  // The progress record last read or last built for saving.
+  GameData gd;
+
+  std::int32_t playerMoney = 0;  // change it through PlayerMoney(value)
+  std::int32_t ownedCarIndex = 0;
+  std::int32_t skillLevel = 0;     // an Enums::SkillLevel value
+  std::int32_t selectedLevel = 0;  // level number the next level scene builds; not saved
+  std::int32_t unlockedParking = 0;
+  std::int32_t unlockedSlalom = 0;
+  std::int32_t unlockedDrift = 0;
+  bool isRemovedAds = false;
+  bool isPurchasedAllParts = false;
+  bool isCity = false;
+  bool isAirport = false;
+
+  SaveManager();
+
+  // The money balance. Setting it stores the value and, when the UI reference holder has its
+  // money text, writes the balance there ("{0:n0}", current culture) and plays the falling or
+  // rising money animation when the value went down or up (none when unchanged).
+  std::int32_t PlayerMoney() const { return playerMoney; }
+  void PlayerMoney(std::int32_t value);
+
+  std::int32_t OwnedCarIndex() const { return ownedCarIndex; }
+  void OwnedCarIndex(std::int32_t value) { ownedCarIndex = value; }
+  std::int32_t UnlockedParking() const { return unlockedParking; }
+  void UnlockedParking(std::int32_t value) { unlockedParking = value; }
+  std::int32_t UnlockedSlalom() const { return unlockedSlalom; }
+  void UnlockedSlalom(std::int32_t value) { unlockedSlalom = value; }
+  std::int32_t UnlockedDrift() const { return unlockedDrift; }
+  void UnlockedDrift(std::int32_t value) { unlockedDrift = value; }
+
+  // Reads "gd" into the live fields (first-run values when it is absent, unreadable or does not
+  // parse) and "cd" into `cd`, then applies car 0 to carData. Writes nothing.
+  void Load();
+  // Builds a GameData from the live fields, keeps it as `gd` and stores it as "gd".
+  bool SaveGameData();
+  // Stores carData as "cd".
+  bool SaveCars();
+  // Stores the chosen first car as "fc".
+  bool SaveFirstCarDetails(FirstCarFeatures carDetails);
+  // Transfers car i of `cd` into carData: a selected index stays only where its part is owned in
+  // the stored record (else 0); the stored ownership flags replace the live ones (the live array
+  // grows when the stored one is longer); a record without grills gets grill 0 selected and only
+  // grill variant 0 owned.
+  void SetCarFeatures(int i);
+
+  // Whether car `car` owns part `part` of the kind; false for indices outside the arrays.
+  bool IsSpoiler(int car, int part) const;
+  bool IsCarColor(int car, int part) const;
+  bool IsRim(int car, int part) const;
+  bool IsSticker(int car, int part) const;
+  bool IsHood(int car, int part) const;
+  bool IsExhaust(int car, int part) const;
+  bool IsBaggage(int car, int part) const;
+  bool IsWindowColor(int car, int part) const;
+  bool IsGrill(int car, int part) const;
+  // The same for any kind.
+  bool IsOwnedPart(CarParts kind, int car, int part) const;
+
+  // Developer operation: logs the parking counter and saves the progress record.
+  void SetEditor();
+
+  void Awake() override;
+  void Start() override;
+
+  // Where the records are kept: the data directory unless a directory was set here (tests and
+  // tools point it at a scratch directory; an empty path goes back to the data directory).
+  static void SetStoreDirectory(std::filesystem::path directory);
+  static engine::RecordStore Store();
+
+  // Progress of a first run: no money, rank 0, every mode at level 1, no flags.
+  static GameData FirstRunGameData();
+
+ private:
+  void ApplyGameData(const GameData& data);
+  void LoadGameData(const engine::RecordStore& store);
+  void LoadCarData(const engine::RecordStore& store);
+  void ShowMoney(std::int32_t value) const;
+};
+
+}  // namespace game

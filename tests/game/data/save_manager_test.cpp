@@ -1,0 +1,332 @@
+#include "game/data/save_manager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/platform/culture.h"
+#include "engine/platform/files.h"
+#include "game/data/car_data_asset.h"
+#include "game/data/const.h"
+#include "game/data/record_json.h"
+#include "game/data/save_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr const char* kProgress =
+    R"({"ownedCarIndex":0,"playerMoney":1500,"skillLevel":2,"unlockedParking":7,"unlockedSlalom":3,)"
+    R"("unlockedDrift":1,"isRemovedAds":false,"isAirport":true,"isCity":false,"isPurchasedAllParts":true})";
+
+// The live values that stand for a GameData, for comparing a manager's state with a record.
+GameData LiveProgress(const SaveManager& m) {
+  return {static_cast<std::uint8_t>(m.ownedCarIndex),
+          m.playerMoney,
+          m.skillLevel,
+          m.unlockedParking,
+          m.unlockedSlalom,
+          m.unlockedDrift,
+          m.isRemovedAds,
+          m.isAirport,
+          m.isCity,
+          m.isPurchasedAllParts};
+}
+
+std::vector<bool> Flags(std::initializer_list<bool> flags) { return flags; }
+
+using SaveManagerTest = SaveFixture;
+
+TEST_F(SaveManagerTest, FirstRunGivesFirstRunValuesAndWritesNothing) {
+  SaveManager* m = NewManager();
+  EXPECT_EQ(SaveManager::instance.get(), m);
+  EXPECT_EQ(LiveProgress(*m), SaveManager::FirstRunGameData());
+  EXPECT_EQ(m->unlockedParking, 1);
+  EXPECT_EQ(m->unlockedSlalom, 1);
+  EXPECT_EQ(m->unlockedDrift, 1);
+  EXPECT_EQ(m->PlayerMoney(), 0);
+  EXPECT_EQ(*m->carData, FirstRunCarData());
+  Frame();
+  Frame();
+  EXPECT_THAT(FileNames(), IsEmpty());
+}
+
+TEST_F(SaveManagerTest, StoredProgressLoadsIntoTheLiveFields) {
+  Put(Const::GAME_DATA_FILE, kProgress);
+  SaveManager* m = NewManager();
+  EXPECT_EQ(LiveProgress(*m), *ParseRecord<GameData>(kProgress));
+  EXPECT_EQ(m->gd, *ParseRecord<GameData>(kProgress));
+}
+
+TEST_F(SaveManagerTest, ProgressFromBeforeThePurchaseFlagLoadsWithItFalse) {
+  Put(Const::GAME_DATA_FILE,
+      R"({"ownedCarIndex":0,"playerMoney":900,"skillLevel":1,"unlockedParking":4,"unlockedSlalom":2,)"
+      R"("unlockedDrift":3,"isRemovedAds":true,"isAirport":false,"isCity":true})");
+  SaveManager* m = NewManager();
+  EXPECT_EQ(m->playerMoney, 900);
+  EXPECT_EQ(m->unlockedDrift, 3);
+  EXPECT_TRUE(m->isRemovedAds);
+  EXPECT_TRUE(m->isCity);
+  EXPECT_FALSE(m->isPurchasedAllParts);
+}
+
+TEST_F(SaveManagerTest, TwoSavesDifferOnDiskAndReadBackTheSame) {
+  SaveManager* m = NewManager();
+  m->playerMoney = 4200;
+  m->skillLevel = 5;
+  m->unlockedSlalom = 9;
+  m->isAirport = true;
+  m->ownedCarIndex = 300;  // kept in 8 bits when stored
+  OwnAndSelect(m->carData->carDatas[0], CarParts::RIM, 5);
+
+  std::string files[2][2];
+  for (auto& pair : files) {
+    ASSERT_TRUE(m->SaveGameData());
+    ASSERT_TRUE(m->SaveCars());
+    pair[0] = engine::files::ReadText(scratch / "gd").value_or("");
+    pair[1] = engine::files::ReadText(scratch / "cd").value_or("");
+  }
+  EXPECT_NE(files[0][0], files[1][0]);
+  EXPECT_NE(files[0][1], files[1][1]);
+  EXPECT_EQ(m->gd.ownedCarIndex, 44);
+
+  const CarData savedCars = *m->carData;
+  engine::World::Get().Reset();  // a new run: the live car data is back to its first-run contents
+  ASSERT_EQ(*SharedCarDataAsset(), FirstRunCarData());
+  for (const auto& pair : files) {
+    engine::World::Get().Reset();
+    ASSERT_TRUE(engine::files::WriteAtomic(scratch / "gd", pair[0]));
+    ASSERT_TRUE(engine::files::WriteAtomic(scratch / "cd", pair[1]));
+    SaveManager* again = NewManager();
+    EXPECT_EQ(again->playerMoney, 4200);
+    EXPECT_EQ(again->skillLevel, 5);
+    EXPECT_EQ(again->unlockedSlalom, 9);
+    EXPECT_TRUE(again->isAirport);
+    EXPECT_EQ(again->ownedCarIndex, 44);
+    EXPECT_EQ(*again->carData, savedCars);
+    EXPECT_EQ(again->cd, savedCars);
+  }
+}
+
+TEST_F(SaveManagerTest, OldCarRecordGetsGrillZeroAndOnlyTheFirstGrill) {
+  auto json = engine::files::ReadText(MARVEK_SOURCE_DIR "/tests/data/records/cd-without-grills.json");
+  ASSERT_TRUE(json);
+  Put(Const::CAR_DATA_FILE, *json);
+  SharedCarDataAsset()->carDatas[0].gr = 2;  // as if the authored data selected another grill
+  SaveManager* m = NewManager();
+  const CarDataSlots& car = m->carData->carDatas[0];
+  EXPECT_EQ(car.gr, 0);
+  EXPECT_EQ(car.grills, Flags({true, false, false, false}));
+  // The other kinds keep their owned selections and take the stored flags over the first entries.
+  EXPECT_EQ(car.sp, 1);
+  EXPECT_EQ(car.cc, 3);
+  EXPECT_EQ(car.rm, 2);
+  EXPECT_EQ(car.ex, 1);
+  EXPECT_EQ(car.bg, 2);
+  EXPECT_EQ(car.spoilers, Flags({true, true, false, false, false, false}));
+  EXPECT_EQ(car.colors, Flags({true, false, false, true, false, false, false, false, false, false}));
+  EXPECT_EQ(car.baggages, Flags({true, false, true, false}));
+  EXPECT_TRUE(m->IsExhaust(0, 1));
+  EXPECT_FALSE(m->IsGrill(0, 1));
+}
+
+TEST_F(SaveManagerTest, SelectionsWithoutOwnershipFallBackToZero) {
+  // Spoiler 2 is not owned, rim 7 lies beyond the stored flags, sticker -1 is no index, hoods are
+  // missing, and grill 3 is not owned; the owned colour 1 and window colour 2 stay.
+  Put(Const::CAR_DATA_FILE,
+      R"({"carDatas":[{"sp":2,"cc":1,"rm":7,"st":-1,"hd":1,"wc":2,"gr":3,"spoilers":[true,true,false],)"
+      R"("colors":[true,true],"rims":[true,true],"stickers":[true],"windowColors":[true,false,true],)"
+      R"("grills":[true,false,false,false]}]})");
+  SaveManager* m = NewManager();
+  const CarDataSlots& car = m->carData->carDatas[0];
+  EXPECT_EQ(car.sp, 0);
+  EXPECT_EQ(car.cc, 1);
+  EXPECT_EQ(car.rm, 0);
+  EXPECT_EQ(car.st, 0);
+  EXPECT_EQ(car.hd, 0);
+  EXPECT_EQ(car.wc, 2);
+  EXPECT_EQ(car.gr, 0);
+  EXPECT_EQ(car.hoods, FirstRunCarData().carDatas[0].hoods);  // nothing stored, nothing copied
+  EXPECT_FALSE(car.iscu);
+}
+
+TEST_F(SaveManagerTest, LongerStoredArraysKeepAllTheirFlags) {
+  Put(Const::CAR_DATA_FILE,
+      R"({"carDatas":[{"sp":8,"gr":5,"spoilers":[true,false,false,false,false,false,false,false,true],)"
+      R"("grills":[true,false,false,false,false,true]}]})");
+  SaveManager* m = NewManager();
+  const CarDataSlots& car = m->carData->carDatas[0];
+  EXPECT_EQ(car.sp, 8);
+  EXPECT_EQ(car.spoilers->size(), 9u);
+  EXPECT_TRUE(m->IsSpoiler(0, 8));
+  EXPECT_EQ(car.gr, 5);
+  EXPECT_TRUE(m->IsGrill(0, 5));
+  EXPECT_FALSE(m->IsSpoiler(0, 9));
+  EXPECT_FALSE(m->IsSpoiler(1, 0));
+}
+
+TEST_F(SaveManagerTest, BrokenProgressGivesFirstRunValues) {
+  struct Case {
+    const char* name;
+    bool encrypted;  // a readable record file whose JSON is broken, else a file that does not decode
+    std::string content;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"not base64", false, "\xEF\xBB\xBF###", "unreadable"},
+      {"truncated", false, "", "unreadable"},
+      {"not json", true, "{\"playerMoney\":15", "does not parse"},
+      {"wrong kind", true, R"({"playerMoney":"rich","unlockedParking":9})", "does not parse"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::World::Get().Reset();
+    std::filesystem::remove_all(scratch.Path());
+    std::filesystem::create_directories(scratch.Path());
+    if (c.encrypted) {
+      Put(Const::GAME_DATA_FILE, c.content);
+    } else if (std::string(c.name) == "truncated") {
+      Put(Const::GAME_DATA_FILE, kProgress);
+      auto file = *engine::files::ReadText(scratch / "gd");
+      ASSERT_TRUE(engine::files::WriteAtomic(scratch / "gd", file.substr(0, file.size() / 2)));
+    } else {
+      ASSERT_TRUE(engine::files::WriteAtomic(scratch / "gd", c.content));
+    }
+    LogCapture log;
+    SaveManager* m = NewManager();
+    EXPECT_EQ(LiveProgress(*m), SaveManager::FirstRunGameData());
+    EXPECT_TRUE(log.Mentions(c.logged)) << testing::PrintToString(log.lines);
+    // An undecodable file was moved aside, so the next save does not destroy it.
+    EXPECT_EQ(engine::files::Exists(scratch / "gd"), c.encrypted);
+  }
+}
+
+TEST_F(SaveManagerTest, BrokenCarRecordKeepsTheFirstRunCarData) {
+  for (bool encrypted : {true, false}) {
+    SCOPED_TRACE(encrypted);
+    engine::World::Get().Reset();
+    if (encrypted) {
+      Put(Const::CAR_DATA_FILE, R"({"carDatas":[{"sp":"one"}]})");
+    } else {
+      ASSERT_TRUE(engine::files::WriteAtomic(scratch / "cd", "garbage"));
+    }
+    LogCapture log;
+    SaveManager* m = NewManager();
+    EXPECT_EQ(*m->carData, FirstRunCarData());
+    EXPECT_TRUE(log.Mentions("first-run car data is kept"));
+  }
+}
+
+TEST_F(SaveManagerTest, MoneyTextFollowsTheBalanceWithAnimationOnlyOnChange) {
+  engine::ScopedCulture english(engine::Culture::English());
+  engine::ui::Text* text = NewMoneyText();
+  SaveManager* m = NewManager();
+  const engine::Color white = engine::Color::White();
+  const engine::Color green = engine::Color::FromBytes(50, 255, 0);
+  const engine::Color red = engine::Color::FromBytes(255, 0, 0);
+
+  m->PlayerMoney(1234567);
+  EXPECT_EQ(m->PlayerMoney(), 1234567);
+  EXPECT_EQ(text->text, "1,234,567");
+  EXPECT_EQ(text->color, green);
+
+  text->color = white;
+  text->text = "stale";
+  m->PlayerMoney(1234567);
+  EXPECT_EQ(text->text, "1,234,567");
+  EXPECT_EQ(text->color, white);
+
+  m->PlayerMoney(-5000);
+  EXPECT_EQ(text->text, "-5,000");
+  EXPECT_EQ(text->color, red);
+
+  engine::ScopedCulture turkish(engine::Culture::Turkish());
+  m->PlayerMoney(1500);
+  EXPECT_EQ(text->text, "1.500");
+}
+
+TEST_F(SaveManagerTest, MoneyWithoutAMoneyTextOnlyStoresTheValue) {
+  SaveManager* m = NewManager();
+  m->PlayerMoney(70);
+  EXPECT_EQ(m->playerMoney, 70);
+  auto* holder = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+  ASSERT_EQ(UIManager::instance.get(), holder);
+  m->PlayerMoney(80);  // a holder without its money text
+  EXPECT_EQ(m->playerMoney, 80);
+  EXPECT_THAT(FileNames(), IsEmpty());
+}
+
+TEST_F(SaveManagerTest, FirstFrameShowsTheBalanceWithoutAnimation) {
+  engine::ScopedCulture english(engine::Culture::English());
+  Put(Const::GAME_DATA_FILE, kProgress);
+  engine::ui::Text* text = NewMoneyText();
+  NewManager();
+  EXPECT_EQ(text->text, "");
+  Frame();
+  EXPECT_EQ(text->text, "1,500");
+  EXPECT_EQ(text->color, engine::Color::White());
+}
+
+TEST_F(SaveManagerTest, SecondManagerRemovesItselfButReappliesTheStoredCarRecord) {
+  engine::ScopedCulture english(engine::Culture::English());
+  SaveManager* first = NewManager();
+  OwnAndSelect(first->carData->carDatas[0], CarParts::SPOILER, 3);
+  ASSERT_TRUE(first->SaveCars());
+  first->carData->carDatas[0].sp = 0;  // an unsaved preview
+  first->playerMoney = 999;            // unsaved money stays with the surviving instance
+
+  engine::ui::Text* text = NewMoneyText();
+  SaveManager* second = NewManager();
+  engine::Ref<SaveManager> secondRef(second);
+  EXPECT_EQ(SaveManager::instance.get(), first);
+  EXPECT_EQ(second->carData, first->carData);
+  EXPECT_EQ(first->carData->carDatas[0].sp, 3);
+  EXPECT_EQ(second->playerMoney, 0);
+
+  Frame();
+  EXPECT_FALSE(secondRef);
+  EXPECT_EQ(SaveManager::instance.get(), first);
+  EXPECT_EQ(first->playerMoney, 999);
+  EXPECT_EQ(text->text, "999");
+}
+
+TEST_F(SaveManagerTest, TheInstanceSurvivesSceneLoads) {
+  engine::SceneManager::Register(90, "menu", [] { NewManager(); });
+  engine::SceneManager::Register(91, "level", [] {});
+  engine::SceneManager::LoadScene(90);
+  Frame();
+  Frame();
+  engine::Ref<SaveManager> first = SaveManager::instance;
+  ASSERT_TRUE(first);
+  for (int scene : {91, 90, 91}) {
+    engine::SceneManager::LoadScene(scene);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(SaveManager::instance.get(), first.get());
+    std::size_t managers = 0;
+    for (engine::Scene* s : engine::World::Get().loadedScenes()) {
+      for (auto& root : s->roots()) managers += root->GetComponentsInChildren<SaveManager>(true).size();
+    }
+    EXPECT_EQ(managers, 1u) << "after scene " << scene;
+  }
+}
+
+TEST_F(SaveManagerTest, FirstCarDetailsAndEditorSaveWriteTheirRecords) {
+  SaveManager* m = NewManager();
+  ASSERT_TRUE(m->SaveFirstCarDetails({Enums::CarModel::_16ie, 1987, Enums::FuelType::gasAndLpg, 184500,
+                                      Enums::HorsePower::_80, Enums::EngineCapacity::_1581}));
+  EXPECT_EQ(Stored(Const::FIRST_CAR_DETAIL),
+            engine::files::ReadText(MARVEK_SOURCE_DIR "/tests/data/records/fc.json").value_or("?"));
+
+  m->unlockedParking = 12;
+  LogCapture log;
+  m->SetEditor();
+  EXPECT_THAT(log.lines, testing::Contains("parking: 12"));
+  EXPECT_EQ(ParseRecord<GameData>(Stored(Const::GAME_DATA_FILE))->unlockedParking, 12);
+}
+
+}  // namespace
+}  // namespace game
