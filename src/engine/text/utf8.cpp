@@ -1,0 +1,103 @@
+#include "engine/text/utf8.h"
+
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+bool IsContinuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+char32_t DecodeUtf8(std::string_view text, std::size_t& offset) {
+  auto byteAt = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+  const std::uint8_t lead = byteAt(offset);
+  if (lead < 0x80) {
+    ++offset;
+    return lead;
+  }
+
+  // The lead byte fixes the length and the range the second byte must fall in; every later
+  // byte is a plain continuation byte. These ranges rule out overlong forms, surrogates and
+  // values above U+10FFFF (the Unicode table of well-formed byte sequences).
+  int length = 0;
+  std::uint8_t low = 0x80, high = 0xBF;
+  char32_t value = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    value = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    value = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    value = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    ++offset;  // a continuation byte without a lead, or C0, C1, F5..FF
+    return kReplacementCharacter;
+  }
+
+  std::size_t i = offset + 1;
+  for (int k = 1; k < length; ++k, ++i) {
+    if (i >= text.size()) {
+      offset = i;
+      return kReplacementCharacter;
+    }
+    const std::uint8_t byte = byteAt(i);
+    const bool inRange = k == 1 ? (byte >= low && byte <= high) : IsContinuation(byte);
+    if (!inRange) {
+      offset = i;  // the offending byte starts the next read
+      return kReplacementCharacter;
+    }
+    value = (value << 6) | (byte & 0x3F);
+  }
+  offset = i;
+  return value;
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) out.push_back(DecodeUtf8(text, i));
+  return out;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacementCharacter;
+  auto put = [&](unsigned v) { out.push_back(static_cast<char>(v)); };
+  if (cp < 0x80) {
+    put(cp);
+  } else if (cp < 0x800) {
+    put(0xC0 | (cp >> 6));
+    put(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    put(0xE0 | (cp >> 12));
+    put(0x80 | ((cp >> 6) & 0x3F));
+    put(0x80 | (cp & 0x3F));
+  } else {
+    put(0xF0 | (cp >> 18));
+    put(0x80 | ((cp >> 12) & 0x3F));
+    put(0x80 | ((cp >> 6) & 0x3F));
+    put(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string EncodeUtf8(char32_t codePoint) {
+  std::string out;
+  AppendUtf8(out, codePoint);
+  return out;
+}
+
+std::string EncodeUtf8(std::u32string_view codePoints) {
+  std::string out;
+  out.reserve(codePoints.size());
+  for (char32_t cp : codePoints) AppendUtf8(out, cp);
+  return out;
+}
+
+}  // namespace engine
