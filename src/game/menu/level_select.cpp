@@ -1,0 +1,17 @@
+#include "game/menu/level_select.h"
+
+#include "game/data/save_manager.h"
+#include "game/data/singleton.h"
+#include "game/menu/scene_loading.h"
+#include "game/menu/scene_numbers.h"
+
+namespace game {
+
+void LevelSelect::Awake() { ClaimInstance(instance, this); }
+
+void LevelSelect::OpenLevel(int i) {
+  SaveManager::instance->selectedLevel = i;
+  StartCoroutine(LoadingRoutine(SceneNumbers::kParking, false));
+}
+
+}  // namespace game

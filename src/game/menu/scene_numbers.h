@@ -1,0 +1,14 @@
+#pragma once
+
+namespace game {
+
+// The scene numbers the menu loads. The free-drive maps have further numbers, given by the
+// buttons that open them.
+struct SceneNumbers {
+  static constexpr int kMenu = 0;
+  static constexpr int kParking = 1;
+  static constexpr int kSlalom = 2;
+  static constexpr int kDrift = 3;
+};
+
+}  // namespace game

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/input/key.h"
+#include "engine/platform/application.h"
+#include "engine/platform/preferences.h"
+#include "game/menu/level_select.h"
+#include "game/menu/menu.h"
+#include "game/menu/menu_test_world.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+// The menu scene without its sound: save manager, UI and the menu controller. Scenes 1 to 3 and
+// a free-drive scene 7 are registered, each building a root object named after its number.
+class MenuTest : public MenuTestWorld {
+ protected:
+  static constexpr int kFreeDriveScene = 7;
+
+  void SetUp() override {
+    MenuTestWorld::SetUp();
+    for (int scene : {1, 2, 3, kFreeDriveScene}) {
+      engine::SceneManager::Register(scene, "scene " + std::to_string(scene),
+                                     [scene] { GameObject::Create("built " + std::to_string(scene)); });
+    }
+    save = NewSaveManager();
+    ui = NewMenuUi();
+  }
+  void TearDown() override {
+    MenuTestWorld::TearDown();
+    engine::SceneManager::ClearRegistry();
+    engine::Application::ClearQuitRequest();
+    engine::Application::SetTargetFrameRate(engine::Application::kUnlimitedFrameRate);
+  }
+
+  // The menu of a player who has chosen a first car, after its first frame.
+  Menu* StartMenu() {
+    engine::Preferences::SetInt("firstCar", 1);
+    Menu* menu = GameObject::Create("Menu")->AddComponent<Menu>();
+    Frames(1);
+    return menu;
+  }
+
+  bool StoredRecord(const std::string& id) const { return std::filesystem::exists(scratch / id); }
+
+  SaveManager* save = nullptr;
+  UIManager* ui = nullptr;
+};
+
+TEST_F(MenuTest, FirstFrameSetsFrameRateAndShowsCounters) {
+  save->unlockedParking = 4;
+  save->unlockedSlalom = 2;
+  save->unlockedDrift = 11;
+  Menu* menu = StartMenu();
+  EXPECT_EQ(engine::Application::TargetFrameRate(), 30);
+  EXPECT_EQ(ui->processParking->text, "4");
+  EXPECT_EQ(ui->processSlalom->text, "2");
+  EXPECT_EQ(ui->processDrift->text, "11");
+  EXPECT_TRUE(menu->isFirstScene);
+}
+
+TEST_F(MenuTest, FirstRunDimsTheMenuAndOpensTheMarketplace) {
+  struct Case {
+    bool firstCarChosen;
+    bool expectMarketplace;
+  };
+  for (Case c : {Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.firstCarChosen ? "later run" : "first run");
+    engine::World::Get().Reset();
+    engine::Preferences::DeleteAll();
+    if (c.firstCarChosen) engine::Preferences::SetInt("firstCar", 1);
+    save = NewSaveManager();
+    ui = NewMenuUi();
+    Menu* menu = GameObject::Create("Menu")->AddComponent<Menu>();
+    menu->buyFirstCar = [](engine::Transform* parent) { return GameObject::Create("marketplace", parent); };
+    Frames(1);
+    Seconds(0.3f);
+    engine::Transform* window = ui->blueBackground->parent()->Find("marketplace");
+    EXPECT_EQ(window != nullptr, c.expectMarketplace);
+    EXPECT_EQ(Shown(ui->blueBackground), c.expectMarketplace);
+    if (c.expectMarketplace) {
+      EXPECT_FLOAT_EQ(ui->blueBackground->gameObject()->GetComponent<engine::ui::Image>()->color.a, 1.0f);
+      // Drawn after the backdrop, so above it.
+      EXPECT_GT(window->GetSiblingIndex(), ui->blueBackground->GetSiblingIndex());
+    }
+  }
+}
+
+TEST_F(MenuTest, FirstRunWithoutMarketplaceTemplateStillStarts) {
+  Menu* menu = GameObject::Create("Menu")->AddComponent<Menu>();
+  Frames(1);
+  Seconds(0.3f);
+  EXPECT_TRUE(Shown(ui->blueBackground));
+  EXPECT_TRUE(menu->isFirstScene);
+  EXPECT_EQ(ui->processParking->text, "1");
+}
+
+TEST_F(MenuTest, BackKeyAsksToQuitFromTheMainMenuOnly) {
+  Menu* menu = StartMenu();
+  Harness().PressKey(engine::Key::Escape);
+  EXPECT_FALSE(menu->isFirstScene);
+  Seconds(0.6f);
+  ASSERT_TRUE(Shown(ui->quitPopUp));
+  EXPECT_FLOAT_EQ(ui->quitPopUp->anchoredPosition().y, 0.0f);
+
+  // Pressing again while the confirmation is up does nothing; cancelling brings the menu back.
+  Harness().PressKey(engine::Key::Escape);
+  EXPECT_FALSE(menu->isFirstScene);
+  menu->CancelQuit();
+  EXPECT_TRUE(menu->isFirstScene);
+  Seconds(0.5f);
+  EXPECT_FALSE(Shown(ui->quitPopUp));
+  EXPECT_FALSE(Shown(ui->blueBackground));
+
+  menu->QuitGame();
+  EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+TEST_F(MenuTest, BackKeyDoesNothingWhileAnotherPanelIsOpen) {
+  struct Case {
+    const char* name;
+    void (Menu::*open)();
+  };
+  for (Case c : {Case{"mode", &Menu::Play}, Case{"settings", &Menu::Settings}, Case{"social", &Menu::GooglePlay},
+                 Case{"skill", &Menu::SkillLevel}, Case{"garage", &Menu::CustomizeMenu}}) {
+    SCOPED_TRACE(c.name);
+    Menu* menu = StartMenu();
+    (menu->*c.open)();
+    EXPECT_FALSE(menu->isFirstScene);
+    Harness().PressKey(engine::Key::Escape);
+    Seconds(0.6f);
+    EXPECT_FALSE(Shown(ui->quitPopUp));
+    engine::Destroy(menu->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(MenuTest, MainPanelsOpenAndCloseBehindTheBackdrop) {
+  Menu* menu = StartMenu();
+  menu->Play();
+  Seconds(0.6f);
+  EXPECT_TRUE(Shown(ui->blueBackground));
+  EXPECT_TRUE(Shown(ui->gameMode));
+  EXPECT_FLOAT_EQ(ui->gameMode->anchoredPosition().y, 0.0f);
+  menu->BackPlay();
+  EXPECT_TRUE(menu->isFirstScene);
+  Seconds(0.5f);
+  EXPECT_FALSE(Shown(ui->gameMode));
+  EXPECT_FALSE(Shown(ui->blueBackground));
+}
+
+TEST_F(MenuTest, GarageOpensAndClosesWithItsButtons) {
+  Menu* menu = StartMenu();
+  menu->CustomizeMenu();
+  Seconds(0.6f);
+  EXPECT_TRUE(Shown(ui->customize));
+  EXPECT_FALSE(Shown(ui->downMenu));
+  EXPECT_FALSE(Shown(ui->topLeftRect));
+  EXPECT_TRUE(Shown(ui->openDoor));
+  EXPECT_FLOAT_EQ(ui->openDoor->anchoredPosition().x, 10.0f);
+  menu->BackCustomize();
+  EXPECT_TRUE(menu->isFirstScene);
+  Seconds(0.6f);
+  EXPECT_TRUE(Shown(ui->downMenu));
+  EXPECT_FALSE(Shown(ui->customize));
+  EXPECT_TRUE(Shown(ui->topLeftRect));
+  EXPECT_FLOAT_EQ(ui->topLeftRect->anchoredPosition().x, 15.0f);
+  EXPECT_FALSE(Shown(ui->openBaggage));
+  EXPECT_TRUE(StoredRecord("cd"));
+  EXPECT_FALSE(StoredRecord("gd"));
+}
+
+TEST_F(MenuTest, LeavingGarageScreensCallsTheGarageHooks) {
+  struct Case {
+    const char* name;
+    void (Menu::*back)();
+    std::vector<std::string> calls;
+    bool hidesBuyButton;
+  };
+  const std::vector<Case> cases{
+      {"customize", &Menu::BackCustomize, {"checkDoors"}, false},
+      {"spoiler", &Menu::BackSpoiler, {"setCurrentCarOnly"}, true},
+      {"grill", &Menu::BackGrill, {"setCurrentCarOnly"}, true},
+      {"baggage", &Menu::BackBaggage, {"closeBaggage", "setCurrentCarOnly"}, true},
+      {"plate", &Menu::BackPlate, {}, false},
+      {"decal", &Menu::BackDecal, {"saveDecalConfiguration", "enableCameraRotation"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Menu* menu = StartMenu();
+    std::vector<std::string> calls;
+    auto record = [&calls](const char* name) { return [&calls, name] { calls.push_back(name); }; };
+    menu->garageHooks = {record("checkDoors"), record("setCurrentCarOnly"), record("closeBaggage"),
+                         record("saveDecalConfiguration"), record("enableCameraRotation")};
+    ui->buyPart->SetActive(true);
+    ui->decalCanvas->SetActive(true);
+    menu->isFirstScene = false;
+    (menu->*c.back)();
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(Shown(ui->buyPart), !c.hidesBuyButton);
+    // Only leaving the garage itself brings the main menu back to the top.
+    EXPECT_EQ(menu->isFirstScene, c.back == &Menu::BackCustomize);
+    Seconds(0.6f);
+    EXPECT_TRUE(Shown(ui->customize) || c.back == &Menu::BackCustomize);
+    if (c.back == &Menu::BackDecal) {
+      EXPECT_FALSE(Shown(ui->decalCanvas));
+    }
+
+    // Without hooks the same operation only moves the panels.
+    menu->garageHooks = {};
+    (menu->*c.back)();
+    Seconds(0.6f);  // lets the panels settle before the next case
+    engine::Destroy(menu->gameObject());
+    Frames(1);
+  }
+}
+
+class SelectModeTest : public MenuTest {
+ protected:
+  // Keeps the loading bar past the scene change, so its last value can be read.
+  void KeepLoadingBar() {
+    GameObject* bar = ui->loadingImg->gameObject();
+    bar->transform()->SetParent(nullptr);
+    engine::DontDestroyOnLoad(bar);
+  }
+  // Runs frames until the scene is active (at most ten), recording the bar after each.
+  std::vector<float> RunLoad(int scene) {
+    std::vector<float> fills{ui->loadingImg->fillAmount};
+    Ref<engine::ui::Image> bar = ui->loadingImg;
+    for (int frame = 0; frame < 10 && engine::SceneManager::GetActiveScene().buildIndex() != scene; ++frame) {
+      Frames(1);
+      fills.push_back(bar->fillAmount);
+    }
+    return fills;
+  }
+};
+
+TEST_F(SelectModeTest, ModesContinueAtTheirUnlockedLevelAndLoadBehindTheBar) {
+  struct Case {
+    int mode;
+    int expectedLevel;
+  };
+  for (Case c : {Case{1, 4}, Case{2, 5}, Case{3, 6}, Case{kFreeDriveScene, 9}}) {
+    SCOPED_TRACE(c.mode);
+    engine::World::Get().Reset();
+    for (const char* id : {"gd", "cd"}) std::filesystem::remove(scratch / id);
+    save = NewSaveManager();
+    ui = NewMenuUi();
+    KeepLoadingBar();
+    Ref<Menu> menu = StartMenu();
+    save->unlockedParking = 4;
+    save->unlockedSlalom = 5;
+    save->unlockedDrift = 6;
+    save->selectedLevel = 9;
+
+    menu->SelectMode(c.mode);
+    EXPECT_EQ(save->selectedLevel, c.expectedLevel);
+    EXPECT_TRUE(Shown(ui->loading));
+    // Both records are written before the scene changes.
+    EXPECT_TRUE(StoredRecord("gd"));
+    EXPECT_TRUE(StoredRecord("cd"));
+    EXPECT_NE(SaveManager::Store().Load("gd").json.find("\"unlockedDrift\":6"), std::string::npos);
+
+    std::vector<float> fills = RunLoad(c.mode);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), c.mode);
+    EXPECT_NE(engine::SceneManager::GetActiveScene().FindRoot("built " + std::to_string(c.mode)), nullptr);
+    EXPECT_FALSE(menu);
+    EXPECT_FLOAT_EQ(fills.front(), 0.0f);
+    EXPECT_FLOAT_EQ(fills.back(), 0.9f);  // the load's progress just before the scene took over
+    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
+    // The save manager survives the load with the chosen level.
+    ASSERT_TRUE(SaveManager::instance);
+    EXPECT_EQ(SaveManager::instance->selectedLevel, c.expectedLevel);
+  }
+}
+
+TEST_F(SelectModeTest, LevelSelectorOpensParkingLevelWithoutSaving) {
+  KeepLoadingBar();
+  auto* selector = GameObject::Create("LevelSelect")->AddComponent<LevelSelect>();
+  EXPECT_EQ(LevelSelect::instance.get(), selector);
+  selector->OpenLevel(5);
+  EXPECT_EQ(save->selectedLevel, 5);
+  EXPECT_TRUE(Shown(ui->loading));
+  std::vector<float> fills = RunLoad(1);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), 1);
+  EXPECT_FLOAT_EQ(fills.back(), 0.9f);
+  EXPECT_FALSE(StoredRecord("gd"));
+  EXPECT_FALSE(StoredRecord("cd"));
+}
+
+}  // namespace
+}  // namespace game
