@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,6 +51,10 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view data) {
     Log::Error("cannot create a temporary file beside {}: {}", path.string(), std::strerror(errno));
     return false;
   }
+  // mkstemp makes the file private; give it the mode a plain new file would get.
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
   bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
   int savedErrno = errno;
   ok = (::close(fd) == 0) && ok;
