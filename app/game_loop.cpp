@@ -10,6 +10,7 @@
 #include "app/sdl_input.h"
 #include "content/asset_paths.h"
 #include "content/scenes/scene_registry.h"
+#include "content/sounds/sounds.h"
 #include "engine/audio/audio_frame_system.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
@@ -67,6 +68,7 @@ int RunGame(const Options& options) {
   engine::InstallFrameSystems();
   engine::AudioService::Open(options.headless ? engine::AudioOutput::Null : engine::AudioOutput::Default);
   engine::AudioFrameSystem::Install();
+  content::sounds::Preload();
 
   engine::RenderOutputOptions renderOptions;
   renderOptions.headless = options.headless;
