@@ -19,6 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "engine/platform/link_opener.h"
 #include "engine/platform/localization.h"
 #include "engine/render/scene/render_output.h"
 #include "engine/render/scene/render_system.h"
@@ -66,6 +67,8 @@ int RunGame(const Options& options) {
   engine::Localization::SetTextDirectory(content::AssetDirectory() / "texts");
   game::SocialLinks::SetConfigFile(content::AssetDirectory() / "config/social_links.json");
   engine::InstallFrameSystems();
+  // A headless run is a test or a tool: links are logged, never opened in a browser.
+  if (options.headless) engine::LinkOpener::SetProgram("true");
   engine::AudioService::Open(options.headless ? engine::AudioOutput::Null : engine::AudioOutput::Default);
   engine::AudioFrameSystem::Install();
   content::sounds::Preload();

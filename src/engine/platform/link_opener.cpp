@@ -106,6 +106,7 @@ bool LinkOpener::Open(std::string_view url) {
     Log::Error("refusing to open {:?}: only http and https links are opened", url);
     return false;
   }
+  Log::Info("opening {}", url);
   OpenerState& state = State();
   std::string program = Program();
   pid_t pid = 0;
