@@ -18,7 +18,8 @@ const std::map<std::string, Shape, std::less<>>& Verbs() {
       {"wait", {1, 0}},     {"frames", {1, 0}}, {"tap", {1, -1}},     {"press", {1, -1}},
       {"release", {1, -1}}, {"hold", {2, 1}},   {"drag", {4, 1}},     {"key", {1, -1}},
       {"keydown", {1, -1}}, {"keyup", {1, -1}}, {"type", {-1, -1}},   {"screenshot", {-1, -1}},
-      {"quit", {0, -1}},
+      {"quit", {0, -1}},       {"expect-active", {1, -1}}, {"expect-inactive", {1, -1}},
+      {"expect-scene", {1, 0}},
   };
   return verbs;
 }

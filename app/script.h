@@ -24,6 +24,8 @@ struct ScriptParse {
 //   wait SECONDS | frames N | tap PATH | press PATH | release PATH | hold PATH SECONDS |
 //   drag PATH DX DY SECONDS | key NAME | keydown NAME | keyup NAME | type TEXT |
 //   screenshot FILE | quit
+// and three checks that stop the run when they do not hold (for end-to-end tests):
+//   expect-active PATH | expect-inactive PATH | expect-scene N
 ScriptParse ParseScript(std::string_view text);
 
 }  // namespace app

@@ -116,6 +116,22 @@ void ScriptPlayer::Expand(const ScriptCommand& c) {
                         return screenshot(file) || Fail(c, "cannot write " + file);
                       },
                       0, 0});
+  } else if (verb == "expect-active" || verb == "expect-inactive") {
+    bool wanted = verb == "expect-active";
+    steps_.push_back({[this, c, wanted] {
+                        engine::GameObject* o = FindByPath(c.args[0]);
+                        bool active = o && o->activeInHierarchy();
+                        if (active == wanted) return true;
+                        return Fail(c, "'" + c.args[0] + "' is " + (o ? (active ? "active" : "inactive") : "missing"));
+                      },
+                      0, 0});
+  } else if (verb == "expect-scene") {
+    int scene = static_cast<int>(number(0));
+    steps_.push_back({[this, c, scene] {
+                        int active = engine::SceneManager::GetActiveScene().buildIndex();
+                        return active == scene || Fail(c, "the active scene is " + std::to_string(active));
+                      },
+                      0, 0});
   } else if (verb == "quit") {
     steps_.push_back({[this] { quit_ = true; return true; }, 0, 0});
   }

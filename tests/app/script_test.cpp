@@ -93,6 +93,14 @@ TEST_F(ScriptPlayerTest, UnknownPathStopsWithTheLine) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(ScriptPlayerTest, ExpectationsStopTheRunWhenTheyFail) {
+  EXPECT_EQ(Play("expect-active Canvas/Menu/Play\nexpect-scene -1\n"), app::ScriptPlayer::Status::Finished);
+  EXPECT_EQ(Play("expect-inactive Canvas/Menu/Play\n"), app::ScriptPlayer::Status::Failed);
+  EXPECT_EQ(player->error(), "script line 1 (expect-inactive): 'Canvas/Menu/Play' is active");
+  EXPECT_EQ(Play("frames 1\nexpect-scene 3\n"), app::ScriptPlayer::Status::Failed);
+  EXPECT_EQ(player->error(), "script line 2 (expect-scene): the active scene is -1");
+}
+
 TEST_F(ScriptPlayerTest, QuitEndsTheRunEarly) {
   EXPECT_EQ(Play("quit\ntap Canvas/Menu/Play\n"), app::ScriptPlayer::Status::Quit);
   EXPECT_EQ(clicks, 0);
