@@ -12,6 +12,7 @@
 #include "content/scenes/scene_registry.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_frame_system.h"
+#include "engine/canvas_renderer/canvas_renderer.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -84,6 +85,7 @@ int RunGame(const Options& options) {
   glm::ivec2 screen = renderer.ScreenSize();
   engine::Application::SetScreenSize(screen.x, screen.y);
   engine::Input::SetScreenSize(screen.x, screen.y);
+  engine::ui::CanvasRenderer::Install();
 
   std::unique_ptr<SdlInput> sdlInput;
   if (!options.headless) sdlInput = std::make_unique<SdlInput>();
