@@ -1,12 +1,36 @@
 #include "content/scenes/scene_registry.h"
 
-#include "engine/core/game_object.h"
+#include "content/menu/menu_scene.h"
+#include "content/menu/scene_config.h"
+#include "content/scenes/level_placeholder.h"
+#include "content/theme/icons.h"
+#include "content/ui_kit/icons_extra.h"
+#include "engine/core/game_object.h"  // scene.h needs it for its inline constructor
 #include "engine/core/scene.h"
+#include "game/menu/scene_numbers.h"
 
 namespace content {
 
+namespace icons = theme::icons;
+
+namespace {
+
+void RegisterPlaceholder(int number, const char* name, LevelPlaceholder level) {
+  engine::SceneManager::Register(number, name, [level] { BuildLevelPlaceholder(level); });
+}
+
+}  // namespace
+
 void RegisterScenes() {
-  engine::SceneManager::Register(0, "Menu", [] { engine::GameObject::Create("Menu"); });
+  using game::SceneNumbers;
+  const SceneConfig scenes = SceneConfig::Configured();
+  engine::SceneManager::Register(SceneNumbers::kMenu, "Menu", menu::BuildMenuScene);
+  RegisterPlaceholder(SceneNumbers::kParking, "Parking", {"mode_parking", icons::kCar, true});
+  RegisterPlaceholder(SceneNumbers::kSlalom, "Slalom", {"mode_slalom", ui_kit::icons_extra::kRandom, true});
+  RegisterPlaceholder(SceneNumbers::kDrift, "Drift", {"mode_drift", ui_kit::icons_extra::kFire, true});
+  RegisterPlaceholder(scenes.airport, "Airport", {"mode_airport", icons::kPlane, false});
+  RegisterPlaceholder(scenes.city, "City", {"mode_city", icons::kBuilding, false});
+  RegisterPlaceholder(scenes.timedParking, "TimedParking", {"mode_timed_parking", icons::kClock, false});
 }
 
 }  // namespace content

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+
 Scene::~Scene() = default;
 
 GameObject* Scene::FindRoot(std::string_view name) const {

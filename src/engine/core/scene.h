@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -12,7 +13,7 @@ class GameObject;
 // A loaded scene: the root objects it owns.
 class Scene {
  public:
-  Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+  Scene(int buildIndex, std::string name);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
@@ -49,9 +50,9 @@ class SceneManager {
   static bool IsRegistered(int buildIndex);
   static void ClearRegistry();
 
-  // Loads the scene over the next frames: it is built at the end of the next frame, and
-  // replaces the active scene at the end of the frame after. Unknown numbers are refused with
-  // an error and a null result.
+  // Loads the scene over the next frames: it is built at the end of the next frame (progress
+  // 0.9), that state is shown for one frame, and it replaces the active scene at the end of the
+  // frame after that (progress 1). Unknown numbers are refused with an error and a null result.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
   // Replaces the active scene at the end of this frame.
   static void LoadScene(int buildIndex);

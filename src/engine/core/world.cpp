@@ -286,6 +286,10 @@ void World::AdvanceLoad() {
     load.stage = 2;
     if (load.async) return;
   }
+  if (load.stage == 2 && load.async) {  // one frame shows the built state before the switch
+    load.stage = 3;
+    return;
+  }
   // Activation: unload the old scene, then wake the new one.
   std::unique_ptr<PendingLoad> done = std::move(load_);
   std::vector<Ref<GameObject>> oldRoots;

@@ -45,6 +45,8 @@ TEST_F(SceneTest, AsyncLoadReportsProgressAndKeepsSurvivors) {
   EXPECT_EQ(Counter::awakes, 0);  // built, not yet active
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), -1);
   Frame();
+  EXPECT_FALSE(op->isDone);  // a loading bar gets one frame drawn at 0.9
+  Frame();
   EXPECT_TRUE(op->isDone);
   EXPECT_EQ(Counter::awakes, 1);
   Scene& active = SceneManager::GetActiveScene();
