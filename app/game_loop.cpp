@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/data_directory.h"
 #include "engine/platform/files.h"
 #include "engine/platform/link_opener.h"
 #include "engine/platform/localization.h"
@@ -88,7 +90,17 @@ int RunGame(const Options& options) {
   engine::ui::CanvasRenderer::Install();
 
   std::unique_ptr<SdlInput> sdlInput;
-  if (!options.headless) sdlInput = std::make_unique<SdlInput>();
+  if (!options.headless) {
+    sdlInput = std::make_unique<SdlInput>();
+    sdlInput->onScreenshotKey = [&renderer] {
+      auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+      char stamp[32];
+      std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+      auto path = engine::DataDirectory::Get() / "screenshots" / (std::string("marvek-") + stamp + ".png");
+      renderer.RequestScreenshot(path);
+      engine::Log::Info("screenshot: {}", path.string());
+    };
+  }
   if (script) {
     script->screenshot = [&renderer](const std::string& file) { return renderer.SaveScreenshot(file); };
   }

@@ -120,6 +120,7 @@ void SdlInput::Handle(const SDL_Event& e) {
       SDL_Keycode code = e.key.keysym.sym;
       if (code == SDLK_q) leftHeld_ = e.type == SDL_KEYDOWN;
       if (code == SDLK_e) rightHeld_ = e.type == SDL_KEYDOWN;
+      if (code == SDLK_F12 && e.type == SDL_KEYDOWN && !e.key.repeat && onScreenshotKey) onScreenshotKey();
       if (auto key = KeyOf(code)) {
         if (e.type == SDL_KEYDOWN) {
           InputQueue::KeyDown(*key, e.key.repeat != 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 union SDL_Event;
 
 namespace app {
@@ -14,6 +16,9 @@ class SdlInput {
   ~SdlInput();
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
+
+  // Called when the screenshot key (F12) goes down.
+  std::function<void()> onScreenshotKey;
 
   // Reads every pending event; then updates the emulated tilt for a frame of `deltaTime`.
   void Poll(float deltaTime);
