@@ -15,19 +15,6 @@ constexpr int kScriptFinger = 7;
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
 
-engine::GameObject* ScriptPlayer::FindByPath(const std::string& path) {
-  std::string_view rest = path;
-  std::size_t slash = rest.find('/');
-  std::string_view rootName = rest.substr(0, slash);
-  for (engine::Scene* scene : engine::World::Get().loadedScenes()) {
-    for (auto& root : scene->roots()) {
-      if (root->name != rootName || !root->IsAlive()) continue;
-      if (slash == std::string_view::npos) return root.get();
-      if (engine::Transform* t = root->transform()->Find(rest.substr(slash + 1))) return t->gameObject();
-    }
-  }
-  return nullptr;
-}
 
 bool ScriptPlayer::Fail(const ScriptCommand& command, const std::string& why) {
   error_ = "script line " + std::to_string(command.line) + " (" + command.verb + "): " + why;
@@ -35,7 +22,7 @@ bool ScriptPlayer::Fail(const ScriptCommand& command, const std::string& why) {
 }
 
 engine::GameObject* ScriptPlayer::Resolve(const ScriptCommand& command, const std::string& path) {
-  engine::GameObject* object = FindByPath(path);
+  engine::GameObject* object = engine::FindObjectByPath(path);
   if (!object) Fail(command, "no object at '" + path + "'");
   return object;
 }
@@ -119,7 +106,7 @@ void ScriptPlayer::Expand(const ScriptCommand& c) {
   } else if (verb == "expect-active" || verb == "expect-inactive") {
     bool wanted = verb == "expect-active";
     steps_.push_back({[this, c, wanted] {
-                        engine::GameObject* o = FindByPath(c.args[0]);
+                        engine::GameObject* o = engine::FindObjectByPath(c.args[0]);
                         bool active = o && o->activeInHierarchy();
                         if (active == wanted) return true;
                         return Fail(c, "'" + c.args[0] + "' is " + (o ? (active ? "active" : "inactive") : "missing"));

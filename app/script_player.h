@@ -28,9 +28,6 @@ class ScriptPlayer {
   // Why the script failed, naming its line.
   const std::string& error() const { return error_; }
 
-  // An object by its path from its scene's root ("Canvas/Menu/Play"), in the loaded scenes.
-  static engine::GameObject* FindByPath(const std::string& path);
-
  private:
   // One action at a frame boundary, and how long to let the game run after it.
   struct Step {

@@ -47,18 +47,7 @@ void ContentTestWorld::Load(int scene) {
 
 int ContentTestWorld::ActiveScene() const { return engine::SceneManager::GetActiveScene().buildIndex(); }
 
-engine::GameObject* ContentTestWorld::Find(std::string_view path) {
-  const std::size_t slash = path.find('/');
-  const std::string_view rootName = path.substr(0, slash);
-  for (engine::Scene* scene : engine::World::Get().loadedScenes()) {
-    for (auto& root : scene->roots()) {
-      if (root->name != rootName || !root->IsAlive()) continue;
-      if (slash == std::string_view::npos) return root.get();
-      if (engine::Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
-    }
-  }
-  return nullptr;
-}
+engine::GameObject* ContentTestWorld::Find(std::string_view path) { return engine::FindObjectByPath(path); }
 
 void ContentTestWorld::Tap(std::string_view path) {
   engine::GameObject* element = Find(path);

@@ -395,4 +395,17 @@ void World::Reset() {
   for (auto& hook : resetHooks_) hook();
 }
 
+GameObject* FindObjectByPath(std::string_view path) {
+  const std::size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  for (Scene* scene : World::Get().loadedScenes()) {
+    for (auto& root : scene->roots()) {
+      if (root->name != rootName || !root->IsAlive()) continue;
+      if (slash == std::string_view::npos) return root.get();
+      if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/coroutine.h"
@@ -129,6 +130,10 @@ class World {
 // Finds the first component of a type on an active object in the loaded scenes.
 template <class T>
 T* FindFirstObjectByType(bool includeInactive = false);
+
+// An object by its path from its scene's root, names joined by '/' ("Canvas/Menu/Play"), in the
+// loaded scenes, inactive ones included; null when there is none.
+GameObject* FindObjectByPath(std::string_view path);
 
 }  // namespace engine
 
