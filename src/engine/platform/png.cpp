@@ -58,12 +58,10 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const Image& image) {
   png.image.width = static_cast<png_uint_32>(image.Width());
   png.image.height = static_cast<png_uint_32>(image.Height());
   png.image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
   const void* pixels = image.Pixels().data();
-  if (!png_image_write_get_memory_size(png.image, size, 0, pixels, RowStride(image), nullptr)) {
-    Log::Error("cannot encode PNG: {}", png.image.message);
-    return std::nullopt;
-  }
+  // Room for the worst case up front, so the picture is compressed once (asking libpng for the
+  // exact size first would compress it twice).
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png.image);
   std::vector<std::uint8_t> bytes(size);
   if (!png_image_write_to_memory(&png.image, bytes.data(), &size, 0, pixels, RowStride(image), nullptr)) {
     Log::Error("cannot encode PNG: {}", png.image.message);
