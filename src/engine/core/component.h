@@ -7,8 +7,10 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
 class Transform;
+struct Collision;
 
 // A behaviour attached to a GameObject. The frame loop calls, in this order: Awake when created
 // (or when its object first becomes active), OnEnable whenever it becomes active and enabled,
@@ -35,6 +37,10 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // Physics callbacks, after the physics step that found the change (engine/physics).
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
+  virtual void OnTriggerExit(Collider* /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
   // Starts a routine owned by this component. It runs at once up to its first wait, and is
   // stopped when the object is deactivated or destroyed. Refused (with a warning) while the
