@@ -1,0 +1,110 @@
+#include "content/car/car_materials.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/platform/image.h"
+#include "engine/render/scene/texture_2d.h"
+
+namespace content::car {
+namespace {
+
+using engine::Color;
+
+MaterialPtr Lit(std::string name, const Color& color, const Color& emission = Color::Black()) {
+  auto material = std::make_shared<engine::Material>("lit");
+  material->name = std::move(name);
+  material->setColor(color);
+  if (emission != Color::Black()) material->SetColor("_EmissionColor", emission);
+  return material;
+}
+
+// A European number plate: white with a thin dark border and a blue band on the left.
+std::shared_ptr<engine::Texture2D> PlateTexture() {
+  constexpr int kWidth = 256, kHeight = 56;
+  engine::Image image(kWidth, kHeight, {246, 246, 240, 255});
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      bool border = x < 3 || y < 3 || x >= kWidth - 3 || y >= kHeight - 3;
+      if (border) {
+        image.Set(x, y, {30, 30, 30, 255});
+      } else if (x < 26) {
+        // The band with a ring of yellow dots near its top and a white mark below.
+        float dx = static_cast<float>(x) - 14.5f, dy = static_cast<float>(y) - 18.0f;
+        float r = std::sqrt(dx * dx + dy * dy);
+        bool dots = r > 6.0f && r < 8.5f && (static_cast<int>(std::atan2(dy, dx) * 12.0f / 6.2832f + 12.5f) % 2 == 0);
+        bool mark = y > 34 && y < 46 && x > 8 && x < 21;
+        image.Set(x, y, dots ? engine::Rgba8{250, 210, 20, 255} : mark ? engine::Rgba8{235, 235, 235, 255}
+                                                                    : engine::Rgba8{20, 60, 160, 255});
+      }
+    }
+  }
+  auto texture = std::make_shared<engine::Texture2D>(std::move(image));
+  texture->setWrapMode(engine::TextureWrap::Clamp);
+  return texture;
+}
+
+// Black, opaque in the middle and fading out towards the edges of a rounded rectangle.
+std::shared_ptr<engine::Texture2D> ShadowTexture() {
+  constexpr int kSize = 64;
+  engine::Image image(kSize, kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      float u = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1, v = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
+      float d = std::pow(std::pow(std::abs(u), 4.0f) + std::pow(std::abs(v), 4.0f), 0.25f);
+      float a = std::clamp((1.0f - d) / 0.45f, 0.0f, 1.0f);
+      image.Set(x, y, {0, 0, 0, static_cast<std::uint8_t>(std::lround(255.0f * a * a * (3 - 2 * a)))});
+    }
+  }
+  auto texture = std::make_shared<engine::Texture2D>(std::move(image));
+  texture->setWrapMode(engine::TextureWrap::Clamp);
+  return texture;
+}
+
+CarMaterials MakeShared() {
+  CarMaterials m;
+  m.body = Lit("carBody", {0.085f, 0.085f, 0.09f});
+  m.chrome = Lit("chrome", {0.80f, 0.82f, 0.85f}, {0.06f, 0.06f, 0.07f});
+  m.under = Lit("underbody", {0.035f, 0.035f, 0.035f});
+  m.interior = Lit("interior", {0.16f, 0.16f, 0.17f});
+  m.seat = Lit("seat", {0.22f, 0.22f, 0.25f});
+  m.tyre = Lit("tyre", {0.07f, 0.07f, 0.075f});
+  m.rim = Lit("rim", {0.70f, 0.71f, 0.73f}, {0.04f, 0.04f, 0.04f});
+  m.headlightLens = Lit("headlightLens", {0.80f, 0.83f, 0.86f}, {0.08f, 0.08f, 0.09f});
+  m.tailLens = Lit("tailLens", {0.42f, 0.025f, 0.025f}, {0.05f, 0.0f, 0.0f});
+  m.indicatorLens = Lit("indicatorLens", {0.90f, 0.48f, 0.05f}, {0.08f, 0.04f, 0.0f});
+  m.reverseLens = Lit("reverseLens", {0.85f, 0.85f, 0.86f}, {0.06f, 0.06f, 0.06f});
+  m.plate = Lit("plate", Color::White());
+  m.plate->setMainTexture(PlateTexture());
+  // Lamps that are on: little surface colour, strong glow.
+  m.headlightOn = Lit("headlightOn", {0.2f, 0.2f, 0.2f}, {1.0f, 0.97f, 0.85f});
+  m.tailOn = Lit("tailOn", {0.2f, 0.0f, 0.0f}, {0.75f, 0.04f, 0.02f});
+  m.brakeOn = Lit("brakeOn", {0.2f, 0.0f, 0.0f}, {1.0f, 0.10f, 0.06f});
+  m.reverseOn = Lit("reverseOn", {0.2f, 0.2f, 0.2f}, {1.0f, 1.0f, 0.95f});
+  m.indicatorOn = Lit("indicatorOn", {0.2f, 0.1f, 0.0f}, {1.0f, 0.58f, 0.05f});
+  m.shadow = Lit("carShadow", {0, 0, 0, 0.6f});
+  m.shadow->setMainTexture(ShadowTexture());
+  m.shadow->SetTransparent(true);
+  return m;
+}
+
+}  // namespace
+
+const CarMaterials& SharedCarMaterials() {
+  static const CarMaterials shared = MakeShared();
+  return shared;
+}
+
+CarMaterials MakeCarMaterials(const engine::Color& paint, const engine::Color& windowTint) {
+  CarMaterials m = SharedCarMaterials();
+  m.paint = Lit("carPaint", paint);
+  m.window = Lit("window", windowTint);
+  m.window->SetTransparent(true);
+  m.window->cull = engine::CullMode::None;
+  m.sticker = Lit("sticker", Color::White());
+  m.sticker->SetTransparent(true);
+  return m;
+}
+
+}  // namespace content::car

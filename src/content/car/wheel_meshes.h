@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/scene/mesh.h"
+
+namespace content::car {
+
+// Wheel geometry about the axle (the x axis), centred on the wheel's middle.
+
+// Tyre: submesh 0 the rubber, 1 a dark disc across its middle that closes the view through
+// the rim. Symmetric, so one tyre serves both sides.
+std::shared_ptr<engine::Mesh> BuildTyreMesh();
+
+// Rim patterns: 0 steel wheel with a hub cap, 1 five spokes, 2 ten thin spokes. The outer face
+// looks along +x (a right-hand wheel); left-hand wheels turn it half a turn about y. Submeshes:
+// 0 the rim's metal, 1 chrome, 2 dark recesses.
+inline constexpr int kRimStyles = 3;
+std::shared_ptr<engine::Mesh> BuildRimMesh(int style);
+
+}  // namespace content::car
