@@ -83,14 +83,14 @@ class WheelRig : public PhysicsTest {
   static constexpr float kAnchorY = -0.3f;
   static constexpr float kMass = 1000.0f;
 
-  void Build(const RigSetup& spec = {}, float groundTop = 0.0f) {
+  void Build(const RigSetup& rig = {}, float groundTop = 0.0f) {
     Ground(groundTop);
     car = GameObject::Create("car");
     car->transform()->setPosition({0, groundTop + 1.2f, 0});
     car->AddComponent<BoxCollider>()->setSize({1.6f, 0.5f, 3.6f});
     body = car->AddComponent<Rigidbody>();
     body->setMass(kMass);
-    body->setCenterOfMass(spec.centerOfMass);
+    body->setCenterOfMass(rig.centerOfMass);
     const std::array<Vector3, 4> anchors{Vector3{-0.8f, kAnchorY, 1.3f}, Vector3{0.8f, kAnchorY, 1.3f},
                                          Vector3{-0.8f, kAnchorY, -1.3f}, Vector3{0.8f, kAnchorY, -1.3f}};
     for (std::size_t i = 0; i < anchors.size(); ++i) {
@@ -98,13 +98,13 @@ class WheelRig : public PhysicsTest {
       w->transform()->setLocalPosition(anchors[i]);
       WheelCollider* wheel = w->AddComponent<WheelCollider>();
       wheel->radius = kRadius;
-      wheel->suspensionDistance = spec.travel;
-      wheel->suspensionSpring = {35000.0f, 4500.0f, spec.target};
+      wheel->suspensionDistance = rig.travel;
+      wheel->suspensionSpring = {35000.0f, 4500.0f, rig.target};
       wheels[i] = wheel;
     }
   }
-  static float RestHeight(const RigSetup& spec, float groundTop = 0.0f) {
-    return groundTop + kRadius + spec.travel * (1.0f - spec.target) - kAnchorY;
+  static float RestHeight(const RigSetup& rig, float groundTop = 0.0f) {
+    return groundTop + kRadius + rig.travel * (1.0f - rig.target) - kAnchorY;
   }
   void Drive(float front, float rear) {
     for (std::size_t i = 0; i < 4; ++i) wheels[i]->motorTorque = i < 2 ? front : rear;
