@@ -159,7 +159,6 @@ void World::Teardown(GameObject* root) {
       if (c->destroyed_) continue;
       c->destroyed_ = true;
       if (c->awoken_) c->OnDestroy();
-      coroutines_.StopAll(c.get());
       components_[c->registryIndex_] = nullptr;
       componentsDirty_ = true;
       c->MarkDestroyed();
