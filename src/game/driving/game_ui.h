@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/driving/car_input.h"
+
+namespace game {
+
+// The control canvas of the timed parking scene. Besides the pedal and arrow handlers it holds a
+// four-position gear lever (0 park, 1 reverse, 2 neutral, 3 drive): the gas pedal drives forward
+// in drive, backwards in reverse and does nothing in park or neutral. It also holds the scene's
+// result panels and texts, which the timed parking manager drives, and the pause, continue,
+// restart, main-menu and next-level buttons.
+class GameUI : public engine::Component {
+ public:
+  static inline engine::Ref<GameUI> instance;
+
+  static constexpr int kPark = 0;
+  static constexpr int kReverse = 1;
+  static constexpr int kNeutral = 2;
+  static constexpr int kDrive = 3;
+
+  engine::Ref<engine::GameObject> missionFailed, completed, pause, goOn, controlCanvas;
+  engine::Ref<engine::GameObject> pArrow, pImgObject;
+  engine::Ref<engine::ui::Text> timeText, completeMoney, completeBonus, completeTotal;
+  engine::Ref<engine::ui::Image> pImage;
+  engine::Ref<engine::ui::RectTransform> timeImageRect, background;
+  engine::Ref<engine::GameObject> reverse, stop;
+  engine::Ref<CarInput> vehicleInput;
+  int gear = kDrive;
+
+  int Gear() const { return gear; }
+  // Stores the gear; park hides the park hint arrow, reverse alone shows the reversing light.
+  void SetGear(int value);
+
+  void Gas();
+  void GasOff();
+  void Brake();
+  void BrakeOff();
+  void Handbrake();
+  void HandbrakeOff();
+  void ArrowRight();
+  void ArrowRightOff();
+  void ArrowLeft();
+  void ArrowLeftOff();
+  // Pedals back to 0; the steering wheel's angle is left alone.
+  void ResetCarInput();
+
+  void Pause();
+  void Continue();
+  void NormalizeTime();
+  void MainMenu();
+  void Restart();
+  void NextLevel();
+
+  void Awake() override;
+  void Start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/driving/gear.h"
+
+#include "engine/audio/audio_source.h"
+#include "game/driving/game_ui.h"
+
+namespace game {
+
+int Gear::GearOf(float sliderValue) {
+  if (sliderValue == 3.0f) return GameUI::kDrive;
+  if (sliderValue == 2.0f) return GameUI::kNeutral;
+  if (sliderValue == 1.0f) return GameUI::kReverse;
+  return GameUI::kPark;
+}
+
+void Gear::Start() {
+  if (slider) slider->onValueChanged.Subscribe(this, &Gear::ChangedValue);
+}
+
+void Gear::ChangedValue(float value) {
+  const int gear = GearOf(slider ? slider->value() : value);
+  if (GameUI::instance) GameUI::instance->SetGear(gear);
+  if (auto* sound = GetComponent<engine::AudioSource>(); sound && sound->clip) sound->PlayOneShot(sound->clip);
+  for (auto& image : gearImgs) {
+    if (image) image->color = engine::Color::White();
+  }
+  if (gearImgs[static_cast<std::size_t>(gear)]) gearImgs[static_cast<std::size_t>(gear)]->color = Selected();
+}
+
+}  // namespace game
