@@ -96,7 +96,7 @@ void World::RunStarts() {
   }
 }
 
-void World::RunLifecycle(void (Component::*phase)(), bool) {
+void World::RunLifecycle(void (Component::*phase)()) {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
     if (c && c->onEnableCalled_ && c->started_) (c->*phase)();
@@ -336,7 +336,7 @@ void World::Step(float unscaledDeltaTime) {
       Time::fixedTime += Time::fixedDeltaTime;
       Time::inFixedTimeStep = true;
       Time::deltaTime = Time::fixedDeltaTime;
-      RunLifecycle(&Component::FixedUpdate, true);
+      RunLifecycle(&Component::FixedUpdate);
       for (FrameSystem* s : systems_) s->FixedStep();
       Time::inFixedTimeStep = false;
       Time::deltaTime = frameDelta;
@@ -344,10 +344,10 @@ void World::Step(float unscaledDeltaTime) {
   }
 
   RunStarts();
-  RunLifecycle(&Component::Update, false);
+  RunLifecycle(&Component::Update);
   coroutines_.ResumeFrame(Time::frameCount, scaledClock_, realClock_);
   for (FrameSystem* s : systems_) s->AfterUpdate();
-  RunLifecycle(&Component::LateUpdate, false);
+  RunLifecycle(&Component::LateUpdate);
   for (FrameSystem* s : systems_) s->Render();
 
   coroutines_.ResumeEndOfFrame(Time::frameCount);

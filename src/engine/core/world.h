@@ -89,7 +89,7 @@ class World {
   World();
   void Teardown(GameObject* object);
   void Retire(GameObject* object);
-  void RunLifecycle(void (Component::*phase)(), bool fixed);
+  void RunLifecycle(void (Component::*phase)());
   void RunStarts();
   void ProcessDestroys();
   void AdvanceLoad();
