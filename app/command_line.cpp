@@ -35,6 +35,7 @@ std::string UsageText() {
          "  --data-dir DIR        keep saves and settings in DIR\n"
          "  --screenshot FILE     write the last frame to FILE as PNG\n"
          "  --script FILE         play scripted input from FILE\n"
+         "  --seed N              make the random draws (bonus, parked cars) repeatable\n"
          "  --verbose             print diagnostic log lines\n"
          "  --help                show this text\n";
 }
@@ -83,6 +84,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(i, o.dataDir)) return {std::nullopt, "--data-dir needs a directory"};
     } else if (a == "--screenshot") {
       if (!value(i, o.screenshot)) return {std::nullopt, "--screenshot needs a file name"};
+    } else if (a == "--seed") {
+      int seed = 0;
+      if (!value(i, v) || !ParseInt(v, seed) || seed < 0) return {std::nullopt, "--seed needs a whole number of at least 0"};
+      o.seed = static_cast<std::uint32_t>(seed);
     } else if (a == "--script") {
       if (!value(i, o.script)) return {std::nullopt, "--script needs a file name"};
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct Options {
   std::string screenshot;        // write the last frame here as PNG
   std::string script;            // scripted input file
   bool verbose = false;
+  std::optional<std::uint32_t> seed;  // seeds the random draws so a scripted run repeats
   bool help = false;
   // "save decode FILE" / "save encode ID JSONFILE": the save inspector's words after "save".
   std::vector<std::string> saveCommand;

@@ -16,6 +16,7 @@
 #include "engine/canvas_renderer/canvas_renderer.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -105,6 +106,7 @@ int RunGame(const Options& options) {
     script->screenshot = [&renderer](const std::string& file) { return renderer.SaveScreenshot(file); };
   }
 
+  if (options.seed) engine::Random::Seed(*options.seed);
   content::RegisterScenes();
   engine::World& world = engine::World::Get();
   if (!engine::SceneManager::IsRegistered(options.scene)) {

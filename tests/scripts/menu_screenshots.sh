@@ -11,3 +11,9 @@ for name in main_menu settings_en settings_tr quit_confirmation loading; do
   "$game" --headless --data-dir "$data" --script "tests/scripts/$name.txt"
   rm -rf "$data"
 done
+# The skill panel starts from a saved progress record, so that passed, current and locked ranks
+# all show.
+data=$(mktemp -d)
+"$game" save encode gd tests/scripts/skill_panel_save.json --data-dir "$data" >/dev/null
+"$game" --headless --data-dir "$data" --script tests/scripts/skill_panel.txt
+rm -rf "$data"

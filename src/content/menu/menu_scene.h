@@ -31,8 +31,11 @@ namespace content::menu {
 //   Canvas/Settings                   Music, Sound (their Check/Tick are tMusic and tSound),
 //                                     Controls/Steering|Arrows|Tilt, Quality/Low|Medium|High,
 //                                     Language (its Flag is languageImg); Back
-//   Canvas/SkillLevel                 Rank/Name, Rank/Progress/Fill, Rank/Percent/Value, Rows
-//                                     (the rank rows go here); Back
+//   Canvas/SkillLevel                 Rank/Name, Rank/Progress/Fill, Rank/Percent/Value; Rows
+//                                     (the scrolling list of ranks) with Viewport/Content/Row0
+//                                     ... Row7, one per rank, each with Name, Info, First/Value,
+//                                     Second/Value, Reward/Value and the marks Bonus, Tick, Lock;
+//                                     Back
 //   Canvas/GooglePlay                 Facebook, Instagram, Youtube, Rate (Check/Tick); Back
 //   Canvas/QuitPopUp                  Question, Yes (quits), No
 //   Canvas/BlackBackground            backdrop behind the purchase confirmation

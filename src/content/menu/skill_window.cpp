@@ -1,7 +1,15 @@
-// The skill ladder pop-up: the current rank with its progress bar over the list of ranks. The
-// skill panel controller writes the rank name, the progress and the rows.
+// The skill ladder pop-up: the current rank with its progress bar over the scrolling list of the
+// eight ranks. The skill panel controller writes the rank name and the progress, and each row
+// shows its rank's state, as the progression code decides.
 
+#include <memory>
+#include <vector>
+
+#include "content/asset_paths.h"
 #include "content/menu/menu_parts.h"
+#include "content/menu/mode_badges.h"
+#include "content/menu/skill_ladder_view.h"
+#include "content/menu/skill_rows.h"
 #include "content/theme/icons.h"
 #include "content/theme/theme_sprites.h"
 #include "content/ui_kit/buttons.h"
@@ -9,6 +17,8 @@
 #include "engine/core/game_object.h"
 #include "game/menu/menu.h"
 #include "game/menu/ui_manager.h"
+#include "game/progression/skill_data.h"
+#include "game/progression/skill_panel.h"
 
 namespace content::menu {
 
@@ -18,6 +28,21 @@ namespace {
 
 constexpr Vector2 kWindowSize{1320, 860};
 constexpr float kContentWidth = 1200;
+// The list of ranks fills the window between the summary and the back button.
+constexpr Vector2 kListPosition{0, -115};
+constexpr Vector2 kListSize{kContentWidth, 510};
+
+// The ladder from its asset, with the mode badges beside the requirements. An unreadable asset
+// (reported by the loader) leaves the panel without rows.
+std::shared_ptr<game::SkillData> LoadLadder() {
+  auto data = std::make_shared<game::SkillData>();
+  if (auto loaded = game::SkillData::Load(AssetDirectory() / game::SkillData::kAssetFile)) *data = std::move(*loaded);
+  const ModeBadges& badges = ModeBadges::Get();
+  data->spriteParking = badges.parking;
+  data->spriteSlalom = badges.slalom;
+  data->spriteDrift = badges.drift;
+  return data;
+}
 
 void RankSummary(game::UIManager& ui, RectTransform* window) {
   RectTransform* rank = Place(Element("Rank", window), anchor::kCenter, {0, 250}, {kContentWidth, 170});
@@ -54,11 +79,27 @@ void BuildSkillPanel(MenuParts& parts) {
   ui.skillLevel = window.root;
   RankSummary(ui, window.root);
 
-  // One row per rank goes here, filled in by the skill ladder.
-  RectTransform* rows = Place(Element("Rows", window.root), anchor::kCenter, {0, -120}, {kContentWidth, 520});
-  AddRow(rows, palette::kTrack);
+  const std::shared_ptr<game::SkillData> ladder = LoadLadder();
+  const int rankCount = static_cast<int>(ladder->skillLevels.size());
+  const SkillList list = BuildSkillList(window.root, kListPosition, kListSize, rankCount);
+  std::vector<SkillRow> rows;
+  std::vector<game::SkillRowParts> rowParts;
+  for (int rank = 0; rank < rankCount; ++rank) {
+    rows.push_back(BuildSkillRow(list, *ladder, rank));
+    rowParts.push_back(rows.back().parts);
+  }
+  game::SkillManager* manager = game::BindSkillPanel(window.root->gameObject(), ladder, rowParts);
 
   FinishPopUp(parts, window.root, &game::Menu::BackSkillLevel);
+
+  // Added while the panel waits hidden, so that its first opening is the first it sees.
+  auto* view = window.root->gameObject()->AddComponent<SkillLadderView>();
+  view->manager = manager;
+  view->scroll = list.scroll;
+  for (const SkillRow& row : rows) {
+    auto* rect = row.parts.row ? static_cast<RectTransform*>(row.parts.row->transform()) : nullptr;
+    view->rows.push_back({rect, row.name, row.badge});
+  }
 }
 
 }  // namespace content::menu

@@ -50,6 +50,7 @@ void VehicleEffects::Update() {
     }
     ShowIndicators();
   }
+  if (!pedalLights) return;
   VehiclePhysics* car = Vehicle();
   if (!car) {
     Show(brakeLights, false);

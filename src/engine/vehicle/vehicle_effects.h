@@ -26,6 +26,10 @@ class VehicleEffects : public Component {
   float brakeThreshold = 0.05f; // pedal above which the brake lights are on
   // Reversing: throttle below zero while not still rolling forward faster than this (m/s).
   float reverseSpeed = 0.5f;
+  // Whether the brake and reversing lights follow the car's inputs. A driving control canvas
+  // that switches them from its own buttons (brake pedal, gear) clears it, so the two never
+  // fight over the lamps.
+  bool pedalLights = true;
 
   void SetHeadlights(bool on);
   bool headlightsOn() const { return headlightsOn_; }

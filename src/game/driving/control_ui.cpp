@@ -15,8 +15,30 @@ void ControlUI::Awake() { ClaimInstance(instance, this); }
 void ControlUI::OnEnable() { ApplyControlMode(); }
 
 void ControlUI::Start() {
-  if (!vehicleInput) vehicleInput = engine::FindFirstObjectByType<CarInput>();
+  FindCar();
   ApplyControlMode();
+}
+
+void TakeCarControls(engine::VehiclePhysics* car, engine::Ref<engine::VehicleEffects>& visuals,
+                     engine::Ref<CarInput>& input, engine::Ref<engine::GameObject>& reverse,
+                     engine::Ref<engine::GameObject>& stop) {
+  if (car) {
+    if (!visuals) visuals = car->GetComponent<engine::VehicleEffects>();
+    if (!input) input = car->GetComponent<CarInput>();
+  }
+  if (!input) input = engine::FindFirstObjectByType<CarInput>();
+  if (engine::VehicleEffects* lights = visuals.get()) {
+    if (!reverse) reverse = lights->reverseLights;
+    if (!stop) stop = lights->brakeLights;
+    // From here on the brake pedal and the gear switch these lamps.
+    if (reverse.get() == lights->reverseLights.get() || stop.get() == lights->brakeLights.get()) lights->pedalLights = false;
+  }
+}
+
+void ControlUI::FindCar() {
+  if (!targetCar) targetCar = engine::FindFirstObjectByType<engine::VehiclePhysics>();
+  if (targetCar && !vehicleAudio) vehicleAudio = targetCar->GetComponent<engine::VehicleAudio>();
+  TakeCarControls(targetCar, vehicleVisuals, vehicleInput, reverse, stop);
 }
 
 void ControlUI::Gas() {
@@ -50,6 +72,11 @@ void ControlUI::ArrowLeft() { pedals::ArrowLeft(); }
 void ControlUI::ArrowLeftOff() { pedals::ArrowLeftOff(); }
 
 void ControlUI::Horn() {
+  if (engine::AudioSource* horn = vehicleAudio ? vehicleAudio->horn.get() : nullptr) {
+    if (horn->isPlaying()) horn->Stop();
+    vehicleAudio->PlayHorn();
+    return;
+  }
   if (vehicleInput && vehicleInput->horn) vehicleInput->horn();
 }
 

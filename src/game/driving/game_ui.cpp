@@ -6,7 +6,9 @@
 #include "engine/core/world.h"
 #include "game/data/save_manager.h"
 #include "game/data/singleton.h"
+#include "game/driving/control_ui.h"
 #include "game/driving/pedals.h"
+#include "game/levels/instantiate_manager.h"
 #include "game/menu/scene_numbers.h"
 
 namespace game {
@@ -14,8 +16,14 @@ namespace game {
 void GameUI::Awake() { ClaimInstance(instance, this); }
 
 void GameUI::Start() {
-  if (!vehicleInput) vehicleInput = engine::FindFirstObjectByType<CarInput>();
+  FindCar();
   gear = kDrive;
+}
+
+void GameUI::FindCar() {
+  if (!targetCar && InstantiateManager::instance) targetCar = InstantiateManager::instance->currentCar;
+  if (!targetCar) targetCar = engine::FindFirstObjectByType<engine::VehiclePhysics>();
+  TakeCarControls(targetCar, vehicleVisuals, vehicleInput, reverse, stop);
 }
 
 void GameUI::SetGear(int value) {

@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/vehicle/vehicle_effects.h"
+#include "engine/vehicle/vehicle_physics.h"
 #include "game/driving/car_input.h"
 
 namespace game {
@@ -15,6 +17,11 @@ namespace game {
 // in drive, backwards in reverse and does nothing in park or neutral. It also holds the scene's
 // result panels and texts, which the timed parking manager drives, and the pause, continue,
 // restart, main-menu and next-level buttons.
+//
+// At start it takes the car the level spawner placed (`targetCar`; the first car in the scene
+// without a spawner), its light objects (`vehicleVisuals`, whose reversing and brake lights become
+// `reverse` and `stop` unless those are set) and its input adapter (`vehicleInput`; the first one
+// in the scene when the car has none). Fields already set are kept.
 class GameUI : public engine::Component {
  public:
   static inline engine::Ref<GameUI> instance;
@@ -30,6 +37,8 @@ class GameUI : public engine::Component {
   engine::Ref<engine::ui::Image> pImage;
   engine::Ref<engine::ui::RectTransform> timeImageRect, background;
   engine::Ref<engine::GameObject> reverse, stop;
+  engine::Ref<engine::VehiclePhysics> targetCar;
+  engine::Ref<engine::VehicleEffects> vehicleVisuals;
   engine::Ref<CarInput> vehicleInput;
   int gear = kDrive;
 
@@ -59,6 +68,9 @@ class GameUI : public engine::Component {
 
   void Awake() override;
   void Start() override;
+
+ private:
+  void FindCar();
 };
 
 }  // namespace game

@@ -1,0 +1,105 @@
+// The world of a frame benchmark: set up as the game's headless loop sets it up (texts, links,
+// null audio, the renderer and the UI on top of it, a 1280 x 720 screen) with one scene loaded.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "content/asset_paths.h"
+#include "content/scenes/scene_registry.h"
+#include "content/sounds/sounds.h"
+#include "engine/audio/audio_frame_system.h"
+#include "engine/audio/audio_service.h"
+#include "engine/canvas_renderer/canvas_renderer.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/data_directory.h"
+#include "engine/platform/link_opener.h"
+#include "engine/platform/localization.h"
+#include "engine/render/scene/render_output.h"
+#include "engine/render/scene/render_system.h"
+#include "engine/render/soft/soft_device.h"
+#include "engine/runtime/headless_harness.h"
+#include "game/menu/social_links.h"
+
+namespace engine::bench {
+
+constexpr float kFrameTime = 1.0f / 30.0f;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+inline int CountObjects(const Transform& transform) {
+  int count = 1;
+  for (int i = 0; i < transform.childCount(); ++i) count += CountObjects(*transform.GetChild(i));
+  return count;
+}
+
+// Scene `scene` running with the renderer attached by `attach`, in a data directory of its own
+// (scenes read and write saves), torn down again afterwards; the first two seconds are run, so
+// opening transitions are over and a level's car has settled.
+class SceneWorld {
+ public:
+  SceneWorld(int scene, const std::function<void(RenderSystem&)>& attach)
+      : dataDir_(std::filesystem::temp_directory_path() / ("scene_bench." + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dataDir_);
+    Log::SetVerbose(false);  // as a run without --verbose: warnings and errors only
+    DataDirectory::Set(dataDir_);
+    Localization::SetTextDirectory(content::AssetDirectory() / "texts");
+    game::SocialLinks::SetConfigFile(content::AssetDirectory() / "config/social_links.json");
+    LinkOpener::SetProgram("true");
+    AudioService::Open(AudioOutput::Null);
+    AudioFrameSystem::Install();
+    content::sounds::Preload();
+    RenderSystem& renderer = RenderSystem::Install();
+    attach(renderer);
+    glm::ivec2 screen = renderer.ScreenSize();
+    Application::SetScreenSize(screen.x, screen.y);
+    Input::SetScreenSize(screen.x, screen.y);
+    ui::CanvasRenderer::Install();
+    content::RegisterScenes();
+    SceneManager::LoadScene(scene);
+    harness_.Seconds(2.0f);
+  }
+
+  ~SceneWorld() {
+    World::Get().Reset();
+    ui::CanvasRenderer::Main().ReleaseDeviceResources();
+    RenderSystem::Main().SetOutput(nullptr);
+    AudioService::Close();
+    DataDirectory::Set({});
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+  }
+
+  SceneWorld(const SceneWorld&) = delete;
+  SceneWorld& operator=(const SceneWorld&) = delete;
+
+  void Step() { World::Get().Step(kFrameTime); }
+
+  // What a frame of the scene holds and draws, as counters of the benchmark.
+  void Report(benchmark::State& state) const {
+    int objects = 0;
+    for (const auto& root : SceneManager::GetActiveScene().roots()) objects += CountObjects(*root->transform());
+    state.counters["objects"] = objects;
+    state.counters["scene_draws"] = RenderSystem::Main().lastFrameStats().drawCalls;
+    const ui::CanvasRenderer::FrameStats& ui = ui::CanvasRenderer::Main().lastFrameStats();
+    state.counters["ui_graphics"] = ui.graphics;
+    state.counters["ui_draws"] = ui.drawCalls;
+    state.counters["ui_text_layouts"] = ui.textLayouts;
+    state.counters["ui_uploads"] = ui.textureUploads;
+  }
+
+ private:
+  // First member: it installs the frame systems and resets the world before anything is built.
+  HeadlessHarness harness_{kFrameTime};
+  std::filesystem::path dataDir_;
+};
+
+}  // namespace engine::bench

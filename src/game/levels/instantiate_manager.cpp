@@ -1,0 +1,75 @@
+#include "game/levels/instantiate_manager.h"
+
+#include <cstddef>
+
+#include "engine/core/log.h"
+#include "engine/core/prefab.h"
+#include "game/data/save_manager.h"
+#include "game/data/singleton.h"
+#include "game/levels/finish_position.h"
+#include "game/levels/start_pose.h"
+
+namespace game {
+
+void InstantiateManager::Awake() {
+  // A second spawner removes itself at the end of the frame but still places its level.
+  ClaimInstance(instance, this);
+  CreateLevel();
+  CreatePlayerCar();
+}
+
+void InstantiateManager::CreateLevel() {
+  const SaveManager* save = SaveManager::instance;
+  if (!save) engine::Log::Warning("timed parking: there is no save manager; level 0 with car 0 is played");
+  levelIndex = save ? save->selectedLevel : 0;
+  carIndex = save ? save->ownedCarIndex : 0;
+  const std::size_t count = levelData ? levelData->levels.size() : 0;
+  if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= count) {
+    engine::Log::Error("timed parking: level {} is not in the parking list of {} entries; nothing is placed",
+                       levelIndex, count);
+    return;
+  }
+  const Levels& entry = levelData->levels[static_cast<std::size_t>(levelIndex)];
+  layout = engine::Instantiate(entry.levelPrefab, engine::Vector3(0.0f), engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+  const StartPose pose = FindStartPose(layout, TimedParkingFallbackPose());
+  carPos = pose.position;
+  carRot = pose.rotation;
+  levelBonus = entry.levelBonus;
+  finishTransforms.clear();
+  if (layout) {
+    for (FinishPosition* marker : layout->GetComponentsInChildren<FinishPosition>()) {
+      finishTransforms.emplace_back(marker->transform());
+    }
+  }
+}
+
+void InstantiateManager::CreatePlayerCar() {
+  if (!layout) return;  // CreateLevel has said why
+  const std::size_t cars = playerCars ? playerCars->cars.size() : 0;
+  if (carIndex < 0 || static_cast<std::size_t>(carIndex) >= cars) {
+    engine::Log::Error("timed parking: car {} is not among the {} player cars; no car is placed", carIndex, cars);
+    return;
+  }
+  engine::GameObject* car = engine::Instantiate(playerCars->cars[static_cast<std::size_t>(carIndex)], carPos, carRot);
+  currentCar = car ? car->GetComponentInChildren<engine::VehiclePhysics>(true) : nullptr;
+  if (!currentCar) {
+    engine::Log::Error("timed parking: car {} gave no vehicle", carIndex);
+    return;
+  }
+  viewConfig = currentCar->view;
+}
+
+std::int32_t InstantiateManager::GetFinishCount() const { return static_cast<std::int32_t>(finishTransforms.size()); }
+
+void InstantiateManager::GoNextFinish(int i) {
+  engine::Transform* target =
+      i >= 0 && i < GetFinishCount() ? finishTransforms[static_cast<std::size_t>(i)].get() : nullptr;
+  if (!target || !finish) {
+    engine::Log::Error("timed parking: there is no finish pose {} (of {}) or no finish marker", i, GetFinishCount());
+    return;
+  }
+  finish->transform()->setPosition(target->position());
+  finish->transform()->setRotation(target->rotation());
+}
+
+}  // namespace game
