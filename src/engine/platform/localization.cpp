@@ -22,7 +22,13 @@ std::string FileNameOf(std::string_view language) {
 }
 }  // namespace
 
-Localization* Localization::Instance() { return Singleton::Get("Localization"); }
+Localization* Localization::Instance() {
+  Localization* instance = Singleton::Get("Localization");
+  // Created inside a scene or template build, the instance wakes only when the build returns;
+  // the texts are loaded now so that the build itself already reads them.
+  if (instance && instance->texts_.empty() && !Directory().empty()) instance->Load(Directory());
+  return instance;
+}
 
 bool Localization::IsLive() { return Singleton::IsLive(); }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/prefab.h"
 #include "engine/core/world.h"
 
 using namespace engine;
@@ -57,6 +58,17 @@ TEST_F(LocalizationTest, LanguageSwitchAndMissingKeyWarnsOnce) {
   EXPECT_EQ(loc->Get("missing.key"), "missing.key");
   Log::SetSink(previous);
   EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(LocalizationTest, AnInstanceFirstAskedForInsideABuildAlreadyHasItsTexts) {
+  Localization::SetTextDirectory(std::string(MARVEK_SOURCE_DIR) + "/assets/texts");
+  std::string read;
+  Instantiate([&read](Transform* parent) {
+    read = Localization::Instance()->Get("menu_play");
+    return GameObject::Create("Label", parent);
+  });
+  EXPECT_NE(read, "menu_play");
+  EXPECT_FALSE(read.empty());
 }
 
 TEST_F(LocalizationTest, LoadsTheGamesTextFilesWithMatchingKeys) {
