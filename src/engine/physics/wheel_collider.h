@@ -63,9 +63,11 @@ struct WheelHit {
 // 3. Wheel spin. With the wheel's inertia I = mass * radius^2 / 2,
 //        I * d(omega)/dt = motorTorque - F_x * radius - wheelDampingRate * omega - brake,
 //    integrated implicitly in the tyre force (linearised about the current spin, so a stiff
-//    tyre does not make the spin oscillate). brakeTorque acts like dry friction on the axle:
-//    it slows the wheel but never turns it backwards, and holds it locked while the torque
-//    needed to turn it is below brakeTorque. rpm is omega in revolutions per minute.
+//    tyre does not make the spin oscillate; when that would carry the slip across zero, about
+//    the rolling speed instead, since the tyre force cannot reverse the slip). brakeTorque acts
+//    like dry friction on the axle: it slows the wheel but never turns it backwards, and holds
+//    it locked while the torque needed to turn it is below brakeTorque. rpm is omega in
+//    revolutions per minute.
 //
 // Airborne wheels apply no force and spin under motor, brake and damping alone. A wheel on a
 // kinematic body only finds the ground; a wheel without a body does nothing (GetWorldPose

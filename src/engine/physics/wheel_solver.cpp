@@ -114,6 +114,17 @@ void WheelSolver::Step(WheelCollider& w, BodyRecord& record, float sprungMass, f
   spin.force = load * w.forwardFriction.Evaluate(slip);
   spin.forceSlope = std::max(0.0f, load * w.forwardFriction.Slope(slip) * radius / reference);
   w.omega_ = SolveSpin(spin);
+  // A tyre force can bring the slip to zero but not push it across. Past the curve's peak the
+  // slope used above is flat or falling, so a light wheel would overshoot the rolling speed and
+  // swing from one side to the other each step (a released brake at a standstill does that).
+  // When the slip changed sign, solve again about the rolling speed with the curve's slope there.
+  float crossed = (w.omega_ * radius - vx) / reference;
+  float rollingSlope = load * w.forwardFriction.Slope(0.0f) * radius / reference;
+  if (rollingSlope > 0.0f && slip * crossed < 0.0f) {
+    spin.force = rollingSlope * (spin.omega - vx / radius);
+    spin.forceSlope = rollingSlope;
+    w.omega_ = SolveSpin(spin);
+  }
   float forwardSlip = (w.omega_ * radius - vx) / reference;
   float sidewaysSlip = vy / reference;
   float fx = Limit(load * w.forwardFriction.Evaluate(forwardSlip),

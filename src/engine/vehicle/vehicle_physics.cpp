@@ -135,7 +135,11 @@ void VehiclePhysics::ApplyTorques(float speed) {
   float frontBrake = braked[1] == 0 ? 1.0f : braked[0] == 0 ? 0.0f : std::clamp(brakeBalance, 0.0f, 1.0f);
   float gas = std::clamp(throttle, -1.0f, 1.0f);
   float pedal = std::clamp(brake, 0.0f, 1.0f);
-  bool holding = std::fabs(gas) < 0.01f && pedal < 0.01f && !handbrake && std::fabs(speed) < holdSpeed;
+  bool released = std::fabs(gas) < 0.01f;
+  bool holding = released && pedal < 0.01f && !handbrake && std::fabs(speed) < holdSpeed;
+  float available = maxDriveForce;
+  if (maxPower > 0.0f) available = std::min(available, maxPower / std::max(std::fabs(speed), 1.0f));
+  int drivenWheels = driven[0] + driven[1];
 
   for (std::size_t i = 0; i < wheels.size(); ++i) {
     WheelCollider* w = wheels[i].collider;
@@ -147,11 +151,12 @@ void VehiclePhysics::ApplyTorques(float speed) {
     float drive = 0.0f;
     if (wheels[i].drive) {
       float share = axle == 0 ? frontDrive : 1.0f - frontDrive;
-      drive = gas * maxDriveForce * share / static_cast<float>(driven[axle]);
+      drive = gas * available * share / static_cast<float>(driven[axle]);
+      // Spinning up, or sliding sideways: the drive of a wheel past its grip only feeds the slide.
       float spin = grounded ? hit.forwardSlip * (gas < 0 ? -1.0f : 1.0f) : 0.0f;
-      if (tractionControl && spin > tractionSlipLimit) {
-        drive *= std::clamp(1.0f - (spin - tractionSlipLimit) / tractionSlipLimit, 0.0f, 1.0f);
-      }
+      float slide = grounded ? std::fabs(hit.sidewaysSlip) : 0.0f;
+      float excess = std::max(spin, slide) - tractionSlipLimit;
+      if (tractionControl && excess > 0.0f) drive *= std::clamp(1.0f - excess / tractionSlipLimit, 0.0f, 1.0f);
     }
     w->motorTorque = drive * w->radius;
 
@@ -166,6 +171,7 @@ void VehiclePhysics::ApplyTorques(float speed) {
       if (handbrakeMode == BrakeMode::SlipLimited && slip > maxHandbrakeSlip) pull = 0.0f;
       force += pull;
     }
+    if (released && !holding && wheels[i].drive) force += engineBraking / static_cast<float>(drivenWheels);
     if (holding) force += 0.25f * maxBrakeForce / static_cast<float>(braked[0] + braked[1]);
     w->brakeTorque = force * w->radius;
   }

@@ -42,9 +42,13 @@ enum class BrakeMode { Direct, SlipLimited };
 //    axle, making the car turn in harder and the rear slide sooner). The curves are owned here:
 //    whatever else writes them (zeros included) is overwritten at the next step.
 //  - Drive: maxDriveForce (N at the tyres at full throttle) shared by the drive wheels, the
-//    front axle getting driveBalance of it (0 all rear, 1 all front). Negative throttle drives
-//    backwards. Traction control cuts the drive of a wheel whose forward slip passes
-//    tractionSlipLimit.
+//    front axle getting driveBalance of it (0 all rear, 1 all front), and never more than
+//    maxPower / speed, so the pull fades with speed as an engine's does through its gears.
+//    Negative throttle drives backwards. Traction control cuts the drive of a wheel whose
+//    forward or sideways slip passes tractionSlipLimit (all of it at twice the limit), so the
+//    throttle neither spins the wheels nor swings the tail out. With the throttle released the
+//    drive wheels are braked by engineBraking (N shared by them): a rolling car slows down
+//    gently until the holding brakes take over.
 //  - Brakes: maxBrakeForce (N) at full brake, brakeBalance of it on the front axle; the
 //    handbrake locks the handbrake wheels with handbrakeForce and lowers their sideways grip to
 //    handbrakeGrip of normal, which breaks the rear loose at speed. Each has its BrakeMode.
@@ -71,6 +75,8 @@ class VehiclePhysics : public Component {
 
   // Handling settings.
   float maxDriveForce = 3600.0f;   // N
+  float maxPower = 62000.0f;       // W at the tyres; 0 for no limit
+  float engineBraking = 1000.0f;   // N at the drive wheels with the throttle released
   float driveBalance = 0.0f;       // front share of the drive
   float handlingBias = 0.5f;       // front share of the grip (0.5 even)
   float tyreFriction = 1.1f;       // peak friction coefficient
