@@ -1,0 +1,50 @@
+#include "content/scenes/level_scene_parts.h"
+
+#include "content/ui_kit/buttons.h"
+#include "engine/core/game_object.h"
+#include "engine/render/scene/camera.h"
+#include "engine/ui/button.h"
+#include "game/data/car_data_asset.h"
+#include "game/data/save_manager.h"
+#include "game/driving/camera_controller.h"
+#include "game/driving/control_visuals.h"
+#include "game/driving/mobile_drag.h"
+
+namespace content::level_scene {
+
+using engine::GameObject;
+
+void EnsureSaveManager() {
+  if (game::SaveManager::instance) return;
+  auto* save = GameObject::Create("SaveManager")->AddComponent<game::SaveManager>();
+  save->carData = game::SharedCarDataAsset();
+}
+
+game::CameraController* BuildChaseCamera(const level_ui::LevelHud& hud, const engine::Color& sky) {
+  GameObject* rig = GameObject::Create("CameraRig");
+  GameObject* lens = GameObject::Create("Camera", rig->transform());
+  auto* camera = lens->AddComponent<engine::Camera>();
+  camera->fieldOfView = 60.0f;
+  camera->nearClipPlane = 0.1f;
+  camera->farClipPlane = 600.0f;
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  camera->backgroundColor = sky;
+  auto* controller = rig->AddComponent<game::CameraController>();
+
+  auto* drag = hud.dragArea->AddComponent<game::MobileDrag>();
+  drag->camController = controller;
+  controller->m_drag = drag;
+  ui_kit::OnClick(hud.viewButton, drag, &game::MobileDrag::NextCam);
+  return controller;
+}
+
+void BuildLightsAndHorn(const level_ui::LevelHud& hud) {
+  auto* lights = hud.controlCanvas->AddComponent<game::ControlVisuals>();
+  lights->headlightButton = hud.headlightButton;
+  lights->signalLeftButton = hud.signalLeftButton;
+  lights->signalRightButton = hud.signalRightButton;
+  lights->signalAllButton = hud.signalAllButton;
+  lights->hornButton = hud.hornButton;
+}
+
+}  // namespace content::level_scene
