@@ -1,8 +1,7 @@
 #include "game/progression/skill_pop.h"
 
-#include <random>
-
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/platform/number_format.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "game/data/save_manager.h"
@@ -14,10 +13,7 @@ namespace {
 
 constexpr engine::Vector3 kFullSize{1.0f, 1.0f, 1.0f};
 
-int DrawOrder() {
-  static std::mt19937 generator{std::random_device{}()};
-  return std::uniform_int_distribution<int>(0, SkillPop::kOrderCount - 1)(generator);
-}
+int DrawOrder() { return engine::Random::Range(0, SkillPop::kOrderCount); }
 
 }  // namespace
 
