@@ -14,6 +14,13 @@ namespace content::level_scene {
 
 using engine::GameObject;
 
+namespace {
+
+constexpr float kChaseHeight = 1.5f;  // above the car's look-at point
+constexpr float kChasePitch = 13.0f;  // degrees down at a standstill
+
+}  // namespace
+
 void EnsureSaveManager() {
   if (game::SaveManager::instance) return;
   auto* save = GameObject::Create("SaveManager")->AddComponent<game::SaveManager>();
@@ -30,6 +37,10 @@ game::CameraController* BuildChaseCamera(const level_ui::LevelHud& hud, const en
   camera->clearFlags = engine::CameraClearFlags::SolidColor;
   camera->backgroundColor = sky;
   auto* controller = rig->AddComponent<game::CameraController>();
+  // Framing of the chase view: a little lower and pitched further down than the defaults, so
+  // the whole car sits in the lower third with the bay ahead in view.
+  controller->TPSHeight = kChaseHeight;
+  controller->TPSPitchAngle = kChasePitch;
 
   auto* drag = hud.dragArea->AddComponent<game::MobileDrag>();
   drag->camController = controller;

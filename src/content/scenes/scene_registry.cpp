@@ -3,6 +3,7 @@
 #include "content/menu/menu_scene.h"
 #include "content/menu/scene_config.h"
 #include "content/scenes/level_placeholder.h"
+#include "content/scenes/parking_scene.h"
 #include "content/theme/icons.h"
 #include "content/ui_kit/icons_extra.h"
 #include "engine/core/game_object.h"  // scene.h needs it for its inline constructor
@@ -25,7 +26,7 @@ void RegisterScenes() {
   using game::SceneNumbers;
   const SceneConfig scenes = SceneConfig::Configured();
   engine::SceneManager::Register(SceneNumbers::kMenu, "Menu", menu::BuildMenuScene);
-  RegisterPlaceholder(SceneNumbers::kParking, "Parking", {"mode_parking", icons::kCar, true});
+  engine::SceneManager::Register(SceneNumbers::kParking, "Parking", BuildParkingScene);
   RegisterPlaceholder(SceneNumbers::kSlalom, "Slalom", {"mode_slalom", ui_kit::icons_extra::kRandom, true});
   RegisterPlaceholder(SceneNumbers::kDrift, "Drift", {"mode_drift", ui_kit::icons_extra::kFire, true});
   RegisterPlaceholder(scenes.airport, "Airport", {"mode_airport", icons::kPlane, false});

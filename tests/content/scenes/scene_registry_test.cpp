@@ -24,7 +24,8 @@ TEST_F(SceneRegistryTest, EverySceneNumberBuildsAndActivates) {
     Load(scene);
     Seconds(1);
     EXPECT_EQ(ActiveScene(), scene);
-    const engine::GameObject* canvas = Find("Canvas");
+    // The parking level's screens are on its level canvas.
+    const engine::GameObject* canvas = Find(scene == 1 ? "LevelCanvas" : "Canvas");
     ASSERT_NE(canvas, nullptr);
     EXPECT_NE(canvas->GetComponent<engine::ui::Canvas>(), nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -47,8 +48,17 @@ TEST_F(SceneRegistryTest, LevelScenesLeadBackToTheMenu) {
   Frames(3);
   EXPECT_EQ(ActiveScene(), 0);
 
+  Load(2);
+  Harness().PressKey(engine::kBackKey);
+  Frames(3);
+  EXPECT_EQ(ActiveScene(), 0);
+
+  // The parking level pauses on the back key; its pause panel leads back.
   Load(1);
   Harness().PressKey(engine::kBackKey);
+  Frames(3);
+  EXPECT_EQ(ActiveScene(), 1);
+  Tap("LevelCanvas/Pause/MainMenu");
   Frames(3);
   EXPECT_EQ(ActiveScene(), 0);
 }

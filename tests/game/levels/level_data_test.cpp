@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -42,16 +44,18 @@ class Layouts {
 };
 
 TEST(LevelLists, TheShippedListsLoadWithTheirLayoutsResolved) {
-  Layouts layouts({"parking_01", "parking_02", "parking_03", "parking_04", "parking_05", "slalom_01", "slalom_02",
-                   "drift_01", "drift_02", "drift_barriers_01", "drift_barriers_02"});
+  std::vector<std::string> names{"slalom_01", "slalom_02", "drift_01", "drift_02", "drift_barriers_01",
+                                 "drift_barriers_02"};
+  for (int level = 1; level <= 30; ++level) names.push_back(fmt::format("parking_{:02}", level));
+  Layouts layouts(names);
 
   auto parking = LevelData::Load(kAssets / LevelData::kAssetFile, layouts.registry);
   ASSERT_TRUE(parking);
-  ASSERT_EQ(parking->levels.size(), 5u);
+  ASSERT_EQ(parking->levels.size(), 30u);
   EXPECT_EQ(parking->levels[0].levelName, "Level 1");
   EXPECT_EQ(parking->levels[0].levelBonus, 100);
   EXPECT_EQ(layouts.NameOf(parking->levels[0].levelPrefab), "parking_01");
-  EXPECT_EQ(layouts.NameOf(parking->levels[4].levelPrefab), "parking_05");
+  EXPECT_EQ(layouts.NameOf(parking->levels[29].levelPrefab), "parking_30");
 
   auto slalom = LevelDataSlalom::Load(kAssets / LevelDataSlalom::kAssetFile, layouts.registry);
   ASSERT_TRUE(slalom);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "content/parking/layout_def.h"
+#include "engine/core/game_object.h"
+#include "game/levels/parked_car_data.h"
+
+namespace content::parking {
+
+// Builds a layout under `parent`, in the parent's space: a root named after the layout holding
+// the CarPosition (the start pose), the markings, the target bay with its triggers, the
+// GenerateRandomCars with its spots (filled with `parkedCars` on its first frame), the always
+// parked cars (templates of `parkedCars` taken in turn) and the obstacles.
+engine::GameObject* BuildLayout(const Layout& layout, const std::shared_ptr<const game::ParkedCarData>& parkedCars,
+                                engine::Transform* parent);
+
+}  // namespace content::parking

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/parking/ground_geometry.h"
+#include "content/parking/layout_def.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/primitive_colliders.h"
+
+namespace content::parking {
+
+// A box collider seen from above.
+struct PlanBox {
+  GroundRect rect;
+  std::string owner;  // the collider's object, for messages
+};
+
+// The plan of a box collider in the world. Fails the test when the box is tilted (every
+// collider of the lot stands upright).
+PlanBox PlanOf(const engine::BoxCollider& box);
+
+// The footprints of the parked cars a layout can hold: every spot (all of them filled) and
+// every always-parked bay.
+std::vector<PlanBox> ParkedCarPlans(const Layout& layout);
+
+// The solid colliders under `root` other than the ground's, as plans; those below an object
+// named `skip` left out.
+std::vector<PlanBox> ObstaclePlans(const engine::GameObject* root, std::string_view skip = {});
+
+// The nearest obstacle to `rect` and its distance (0 when they overlap).
+struct Nearest {
+  float gap = 1e9f;
+  std::string what;
+};
+Nearest NearestTo(const GroundRect& rect, const std::vector<PlanBox>& obstacles);
+
+// The drivable car's body boxes in the car's own space (x right, z forward), as plans of a car
+// standing at the origin facing +z.
+std::vector<GroundRect> CarBodyBoxes();
+// Those boxes with the car at `pose`.
+std::vector<GroundRect> CarBodyBoxesAt(const std::vector<GroundRect>& local, const GroundPose& pose);
+
+}  // namespace content::parking

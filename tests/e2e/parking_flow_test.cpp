@@ -1,0 +1,71 @@
+// End-to-end runs of a parking level: from the menu into level 1, driving the car with the
+// on-screen pedals, and what the result leaves in the stored progress.
+#include "e2e/game_run_fixture.h"
+
+namespace e2e {
+namespace {
+
+class ParkingFlow : public GameRun {
+ protected:
+  // The bonus is a random draw: a fixed seed makes every run drive and pay the same.
+  void SetUp() override {
+    GameRun::SetUp();
+    extraArgs = {"--seed", "1"};
+  }
+};
+
+const std::string kIntoLevelOne = kPastWelcome +
+                                  "tap Canvas/DownMenu/Play\nwait 1\ntap Canvas/GameMode/Parking\n"
+                                  "expect-active Canvas/Loading\nwait 2\nexpect-scene 1\n"
+                                  "expect-active LevelCanvas/ControlCanvas\nwait 1\n";
+const std::string kGas = "LevelCanvas/ControlCanvas/Pedals/Gas";
+const std::string kBrake = "LevelCanvas/ControlCanvas/Pedals/Brake";
+
+// Level 1 is a wide bay straight ahead: so much gas brings the car's nose into the bay's far
+// half, the brake stops it there.
+const std::string kParkInTheBay = "hold " + kGas + " 3.65\nhold " + kBrake + " 1.5\n";
+
+TEST_F(ParkingFlow, ParkingInTheBayPaysUnlocksTheNextLevelAndSaves) {
+  ASSERT_EQ(RunScript(kIntoLevelOne + kParkInTheBay +
+                          "wait 2.5\nexpect-active LevelCanvas/Completed\nexpect-inactive LevelCanvas/GameOver\n"
+                          "expect-inactive LevelCanvas/ControlCanvas\n"
+                          "tap LevelCanvas/Completed/MainMenu\nwait 2\nexpect-scene 0\n",
+                      Data()),
+            0)
+      << last.output;
+  auto gd = Record(Data(), "gd");
+  ASSERT_TRUE(gd);
+  EXPECT_EQ((*gd)["unlockedParking"], 2);
+  // Level 1 pays 100, the bonus is 100 to 299.
+  int money = (*gd)["playerMoney"];
+  EXPECT_GE(money, 200);
+  EXPECT_LE(money, 399);
+  EXPECT_TRUE(Record(Data(), "cd"));
+}
+
+TEST_F(ParkingFlow, HittingAnObstacleFailsTheLevelAndChangesNothing) {
+  ASSERT_EQ(RunScript(kIntoLevelOne + "hold " + kGas + " 6\nwait 1\nexpect-active LevelCanvas/GameOver\n"
+                          "expect-inactive LevelCanvas/Completed\ntap LevelCanvas/GameOver/Restart\nwait 2\n"
+                          "expect-scene 1\nexpect-active LevelCanvas/ControlCanvas\n",
+                      Data()),
+            0)
+      << last.output;
+  auto gd = Record(Data(), "gd");
+  ASSERT_TRUE(gd);
+  EXPECT_EQ((*gd)["unlockedParking"], 1);
+  EXPECT_EQ((*gd)["playerMoney"], 0);
+}
+
+TEST_F(ParkingFlow, TheBackKeyPausesTheLevelAndItsMenuButtonLeavesIt) {
+  EXPECT_EQ(RunScript(kIntoLevelOne +
+                          "key escape\nwait 0.5\nexpect-active LevelCanvas/Pause\nexpect-inactive LevelCanvas/ControlCanvas\n"
+                          "tap LevelCanvas/Pause/Continue\nwait 0.5\nexpect-inactive LevelCanvas/Pause\n"
+                          "expect-active LevelCanvas/ControlCanvas\nkey escape\nwait 0.5\n"
+                          "tap LevelCanvas/Pause/MainMenu\nwait 2\nexpect-scene 0\n",
+                      Data()),
+            0)
+      << last.output;
+}
+
+}  // namespace
+}  // namespace e2e
