@@ -43,6 +43,32 @@ TEST_F(ParkingFlow, ParkingInTheBayPaysUnlocksTheNextLevelAndSaves) {
   EXPECT_TRUE(Record(Data(), "cd"));
 }
 
+// A player whose unlock counters already meet the first rank's targets (10 parking, 5 slalom)
+// is promoted when the next level is finished. Started straight from the command line, the
+// level plays the first layout and unlocks nothing (the highest unlocked level is 10).
+TEST_F(ParkingFlow, FinishingALevelWithARanksTargetsMetPromotesAndPaysTheReward) {
+  fs::path data = Data();
+  fs::create_directories(data);
+  std::ofstream(root / "gd.json") << R"({"ownedCarIndex":0,"playerMoney":500,"skillLevel":0,"unlockedParking":10,)"
+                                     R"("unlockedSlalom":5,"unlockedDrift":1,"isRemovedAds":false,"isAirport":false,)"
+                                     R"("isCity":false,"isPurchasedAllParts":false})";
+  ASSERT_EQ(RunMarvek({"save", "encode", "gd", (root / "gd.json").string(), "--data-dir", data.string()}, {},
+                      root / "encode.txt")
+                .exitCode,
+            0);
+  extraArgs.insert(extraArgs.end(), {"--scene", "1"});
+  ASSERT_EQ(RunScript("wait 1\n" + kParkInTheBay + "wait 1\nexpect-active LevelCanvas/Completed\n", data), 0)
+      << last.output;
+  auto gd = Record(data, "gd");
+  ASSERT_TRUE(gd);
+  EXPECT_EQ((*gd)["skillLevel"], 1);
+  EXPECT_EQ((*gd)["unlockedParking"], 10);
+  // 500 before, level 1's 100 and a bonus of 100 to 299, and the first rank's 1,000.
+  int money = (*gd)["playerMoney"];
+  EXPECT_GE(money, 1700);
+  EXPECT_LE(money, 1899);
+}
+
 TEST_F(ParkingFlow, HittingAnObstacleFailsTheLevelAndChangesNothing) {
   ASSERT_EQ(RunScript(kIntoLevelOne + "hold " + kGas + " 6\nwait 1\nexpect-active LevelCanvas/GameOver\n"
                           "expect-inactive LevelCanvas/Completed\ntap LevelCanvas/GameOver/Restart\nwait 2\n"
