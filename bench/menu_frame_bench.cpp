@@ -9,11 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <GLES3/gl3.h>
-
 #include "scene_world.h"
-#include "engine/render/scene/render_output.h"
-#include "engine/render/scene/render_system.h"
 #include "engine/render/soft/soft_device.h"
 
 namespace engine {
@@ -25,9 +21,7 @@ using bench::kHeight;
 
 // (a) A plain headless run: the software device, the screen not drawn.
 void MenuFrameNoScreen(benchmark::State& state) {
-  SceneWorld menu(0, [](RenderSystem& renderer) {
-    renderer.SetOutput(RenderOutput::Create({.headless = true, .screenshot = false, .width = kWidth, .height = kHeight}));
-  });
+  SceneWorld menu(0, bench::AttachNoScreen);
   for (auto _ : state) menu.Step();
   menu.Report(state);
 }
@@ -42,25 +36,8 @@ void MenuFrameSoftwareScreen(benchmark::State& state) {
 }
 BENCHMARK(MenuFrameSoftwareScreen)->Unit(benchmark::kMillisecond);
 
-// (c) GL ES offscreen, as a headless run with a screenshot. glFinish waits for the driver's
-// threads, so the wall time covers the drawing and the CPU time mostly the submission.
-void MenuFrameGlOffscreen(benchmark::State& state) {
-  bool gl = false;
-  SceneWorld menu(0, [&gl](RenderSystem& renderer) {
-    renderer.SetOutput(RenderOutput::Create({.headless = true, .screenshot = true, .width = kWidth, .height = kHeight}));
-    gl = renderer.output()->backend() == RenderBackend::GlOffscreen;
-  });
-  if (!gl) {
-    state.SkipWithError("no offscreen GL ES 3.0 context");
-    return;
-  }
-  glFinish();
-  for (auto _ : state) {
-    menu.Step();
-    glFinish();
-  }
-  menu.Report(state);
-}
+// (c) GL ES offscreen, as a headless run with a screenshot.
+void MenuFrameGlOffscreen(benchmark::State& state) { bench::TimeGlOffscreenFrames(state, 0); }
 BENCHMARK(MenuFrameGlOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -5,45 +5,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <GLES3/gl3.h>
-
-#include "engine/render/scene/render_output.h"
-#include "engine/render/scene/render_system.h"
 #include "game/menu/scene_numbers.h"
 #include "scene_world.h"
 
 namespace engine {
 namespace {
 
-using bench::kHeight;
-using bench::kWidth;
-using bench::SceneWorld;
-
 void ParkingFrameLogicAndPhysics(benchmark::State& state) {
-  SceneWorld level(game::SceneNumbers::kParking, [](RenderSystem& renderer) {
-    renderer.SetOutput(RenderOutput::Create({.headless = true, .screenshot = false, .width = kWidth, .height = kHeight}));
-  });
+  bench::SceneWorld level(game::SceneNumbers::kParking, bench::AttachNoScreen);
   for (auto _ : state) level.Step();
   level.Report(state);
 }
 BENCHMARK(ParkingFrameLogicAndPhysics)->Unit(benchmark::kMicrosecond);
 
 void ParkingFrameDrawnBySoftwareGl(benchmark::State& state) {
-  bool gl = false;
-  SceneWorld level(game::SceneNumbers::kParking, [&gl](RenderSystem& renderer) {
-    renderer.SetOutput(RenderOutput::Create({.headless = true, .screenshot = true, .width = kWidth, .height = kHeight}));
-    gl = renderer.output()->backend() == RenderBackend::GlOffscreen;
-  });
-  if (!gl) {
-    state.SkipWithError("no offscreen GL ES 3.0 context");
-    return;
-  }
-  glFinish();
-  for (auto _ : state) {
-    level.Step();
-    glFinish();
-  }
-  level.Report(state);
+  bench::TimeGlOffscreenFrames(state, game::SceneNumbers::kParking);
 }
 BENCHMARK(ParkingFrameDrawnBySoftwareGl)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,6 +2,10 @@
 // null audio, the renderer and the UI on top of it, a 1280 x 720 screen) with one scene loaded.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <GLES3/gl3.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -101,5 +105,31 @@ class SceneWorld {
   HeadlessHarness harness_{kFrameTime};
   std::filesystem::path dataDir_;
 };
+
+// A plain headless run: the software device, the screen not drawn.
+inline void AttachNoScreen(RenderSystem& renderer) {
+  renderer.SetOutput(RenderOutput::Create({.headless = true, .screenshot = false, .width = kWidth, .height = kHeight}));
+}
+
+// Times frames of scene `scene` drawn by GL ES offscreen (llvmpipe), as a headless run with a
+// screenshot. glFinish waits for the driver's threads, so the wall time covers the drawing and
+// the CPU time mostly the submission.
+inline void TimeGlOffscreenFrames(benchmark::State& state, int scene) {
+  bool gl = false;
+  SceneWorld world(scene, [&gl](RenderSystem& renderer) {
+    renderer.SetOutput(RenderOutput::Create({.headless = true, .screenshot = true, .width = kWidth, .height = kHeight}));
+    gl = renderer.output()->backend() == RenderBackend::GlOffscreen;
+  });
+  if (!gl) {
+    state.SkipWithError("no offscreen GL ES 3.0 context");
+    return;
+  }
+  glFinish();
+  for (auto _ : state) {
+    world.Step();
+    glFinish();
+  }
+  world.Report(state);
+}
 
 }  // namespace engine::bench
