@@ -20,6 +20,7 @@
 #include "engine/canvas_renderer/canvas_renderer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -67,6 +68,7 @@ class SceneWorld {
     Application::SetScreenSize(screen.x, screen.y);
     Input::SetScreenSize(screen.x, screen.y);
     ui::CanvasRenderer::Install();
+    Random::Seed(1);  // the same parked cars in every run
     content::RegisterScenes();
     SceneManager::LoadScene(scene);
     harness_.Seconds(2.0f);
