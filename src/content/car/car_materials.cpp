@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/lit_material.h"
 #include "engine/platform/image.h"
 #include "engine/render/scene/texture_2d.h"
 
@@ -11,14 +12,6 @@ namespace content::car {
 namespace {
 
 using engine::Color;
-
-MaterialPtr Lit(std::string name, const Color& color, const Color& emission = Color::Black()) {
-  auto material = std::make_shared<engine::Material>("lit");
-  material->name = std::move(name);
-  material->setColor(color);
-  if (emission != Color::Black()) material->SetColor("_EmissionColor", emission);
-  return material;
-}
 
 // A European number plate: white with a thin dark border and a blue band on the left.
 std::shared_ptr<engine::Texture2D> PlateTexture() {
@@ -64,26 +57,26 @@ std::shared_ptr<engine::Texture2D> ShadowTexture() {
 
 CarMaterials MakeShared() {
   CarMaterials m;
-  m.body = Lit("carBody", {0.085f, 0.085f, 0.09f});
-  m.chrome = Lit("chrome", {0.80f, 0.82f, 0.85f}, {0.06f, 0.06f, 0.07f});
-  m.under = Lit("underbody", {0.035f, 0.035f, 0.035f});
-  m.interior = Lit("interior", {0.16f, 0.16f, 0.17f});
-  m.seat = Lit("seat", {0.22f, 0.22f, 0.25f});
-  m.tyre = Lit("tyre", {0.07f, 0.07f, 0.075f});
-  m.rim = Lit("rim", {0.70f, 0.71f, 0.73f}, {0.04f, 0.04f, 0.04f});
-  m.headlightLens = Lit("headlightLens", {0.80f, 0.83f, 0.86f}, {0.08f, 0.08f, 0.09f});
-  m.tailLens = Lit("tailLens", {0.42f, 0.025f, 0.025f}, {0.05f, 0.0f, 0.0f});
-  m.indicatorLens = Lit("indicatorLens", {0.90f, 0.48f, 0.05f}, {0.08f, 0.04f, 0.0f});
-  m.reverseLens = Lit("reverseLens", {0.85f, 0.85f, 0.86f}, {0.06f, 0.06f, 0.06f});
-  m.plate = Lit("plate", Color::White());
+  m.body = LitMaterial("carBody", {0.085f, 0.085f, 0.09f});
+  m.chrome = LitMaterial("chrome", {0.80f, 0.82f, 0.85f}, {0.06f, 0.06f, 0.07f});
+  m.under = LitMaterial("underbody", {0.035f, 0.035f, 0.035f});
+  m.interior = LitMaterial("interior", {0.16f, 0.16f, 0.17f});
+  m.seat = LitMaterial("seat", {0.22f, 0.22f, 0.25f});
+  m.tyre = LitMaterial("tyre", {0.07f, 0.07f, 0.075f});
+  m.rim = LitMaterial("rim", {0.70f, 0.71f, 0.73f}, {0.04f, 0.04f, 0.04f});
+  m.headlightLens = LitMaterial("headlightLens", {0.80f, 0.83f, 0.86f}, {0.08f, 0.08f, 0.09f});
+  m.tailLens = LitMaterial("tailLens", {0.42f, 0.025f, 0.025f}, {0.05f, 0.0f, 0.0f});
+  m.indicatorLens = LitMaterial("indicatorLens", {0.90f, 0.48f, 0.05f}, {0.08f, 0.04f, 0.0f});
+  m.reverseLens = LitMaterial("reverseLens", {0.85f, 0.85f, 0.86f}, {0.06f, 0.06f, 0.06f});
+  m.plate = LitMaterial("plate", Color::White());
   m.plate->setMainTexture(PlateTexture());
   // Lamps that are on: little surface colour, strong glow.
-  m.headlightOn = Lit("headlightOn", {0.2f, 0.2f, 0.2f}, {1.0f, 0.97f, 0.85f});
-  m.tailOn = Lit("tailOn", {0.2f, 0.0f, 0.0f}, {0.75f, 0.04f, 0.02f});
-  m.brakeOn = Lit("brakeOn", {0.2f, 0.0f, 0.0f}, {1.0f, 0.10f, 0.06f});
-  m.reverseOn = Lit("reverseOn", {0.2f, 0.2f, 0.2f}, {1.0f, 1.0f, 0.95f});
-  m.indicatorOn = Lit("indicatorOn", {0.2f, 0.1f, 0.0f}, {1.0f, 0.58f, 0.05f});
-  m.shadow = Lit("carShadow", {0, 0, 0, 0.6f});
+  m.headlightOn = LitMaterial("headlightOn", {0.2f, 0.2f, 0.2f}, {1.0f, 0.97f, 0.85f});
+  m.tailOn = LitMaterial("tailOn", {0.2f, 0.0f, 0.0f}, {0.75f, 0.04f, 0.02f});
+  m.brakeOn = LitMaterial("brakeOn", {0.2f, 0.0f, 0.0f}, {1.0f, 0.10f, 0.06f});
+  m.reverseOn = LitMaterial("reverseOn", {0.2f, 0.2f, 0.2f}, {1.0f, 1.0f, 0.95f});
+  m.indicatorOn = LitMaterial("indicatorOn", {0.2f, 0.1f, 0.0f}, {1.0f, 0.58f, 0.05f});
+  m.shadow = LitMaterial("carShadow", {0, 0, 0, 0.6f});
   m.shadow->setMainTexture(ShadowTexture());
   m.shadow->SetTransparent(true);
   return m;
@@ -98,11 +91,11 @@ const CarMaterials& SharedCarMaterials() {
 
 CarMaterials MakeCarMaterials(const engine::Color& paint, const engine::Color& windowTint) {
   CarMaterials m = SharedCarMaterials();
-  m.paint = Lit("carPaint", paint);
-  m.window = Lit("window", windowTint);
+  m.paint = LitMaterial("carPaint", paint);
+  m.window = LitMaterial("window", windowTint);
   m.window->SetTransparent(true);
   m.window->cull = engine::CullMode::None;
-  m.sticker = Lit("sticker", Color::White());
+  m.sticker = LitMaterial("sticker", Color::White());
   m.sticker->SetTransparent(true);
   return m;
 }

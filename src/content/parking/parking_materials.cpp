@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "content/lit_material.h"
 #include "engine/platform/image.h"
 #include "engine/render/scene/texture_2d.h"
 
@@ -13,14 +14,6 @@ namespace content::parking {
 namespace {
 
 using engine::Color;
-
-MaterialPtr Lit(std::string name, const Color& color, const Color& emission = Color::Black()) {
-  auto material = std::make_shared<engine::Material>("lit");
-  material->name = std::move(name);
-  material->setColor(color);
-  if (emission != Color::Black()) material->SetColor("_EmissionColor", emission);
-  return material;
-}
 
 // A repeatable hash of a texel, 0..1.
 float Hash(int x, int y, int seed) {
@@ -78,42 +71,42 @@ std::shared_ptr<engine::Texture2D> SkyTexture() {
 
 ParkingMaterials Make() {
   ParkingMaterials m;
-  m.asphalt = Lit("asphalt", {0.34f, 0.35f, 0.37f});
+  m.asphalt = LitMaterial("asphalt", {0.34f, 0.35f, 0.37f});
   m.asphalt->setMainTexture(SurfaceTexture(11, 0.22f, 0.16f));
-  m.grass = Lit("grass", {0.36f, 0.58f, 0.25f});
+  m.grass = LitMaterial("grass", {0.36f, 0.58f, 0.25f});
   m.grass->setMainTexture(SurfaceTexture(23, 0.18f, 0.30f));
-  m.pavement = Lit("pavement", {0.70f, 0.69f, 0.66f});
+  m.pavement = LitMaterial("pavement", {0.70f, 0.69f, 0.66f});
   m.pavement->setMainTexture(SurfaceTexture(37, 0.10f, 0.12f));
-  m.kerbStone = Lit("kerbStone", {0.80f, 0.79f, 0.76f});
+  m.kerbStone = LitMaterial("kerbStone", {0.80f, 0.79f, 0.76f});
 
   // Paint glows a little so that it reads on shaded asphalt too.
-  m.paintWhite = Lit("paintWhite", {0.88f, 0.88f, 0.86f}, {0.10f, 0.10f, 0.10f});
-  m.paintYellow = Lit("paintYellow", {0.95f, 0.76f, 0.12f}, {0.12f, 0.09f, 0.0f});
-  m.targetOutline = Lit("targetOutline", {0.30f, 0.30f, 0.0f}, {0.95f, 0.88f, 0.10f});
-  m.targetFill = Lit("targetFill", {0.10f, 0.85f, 0.30f, 0.38f}, {0.02f, 0.22f, 0.06f});
+  m.paintWhite = LitMaterial("paintWhite", {0.88f, 0.88f, 0.86f}, {0.10f, 0.10f, 0.10f});
+  m.paintYellow = LitMaterial("paintYellow", {0.95f, 0.76f, 0.12f}, {0.12f, 0.09f, 0.0f});
+  m.targetOutline = LitMaterial("targetOutline", {0.30f, 0.30f, 0.0f}, {0.95f, 0.88f, 0.10f});
+  m.targetFill = LitMaterial("targetFill", {0.10f, 0.85f, 0.30f, 0.38f}, {0.02f, 0.22f, 0.06f});
   m.targetFill->SetTransparent(true);
-  m.targetArrow = Lit("targetArrow", {0.2f, 0.2f, 0.2f}, {0.80f, 1.0f, 0.84f});
+  m.targetArrow = LitMaterial("targetArrow", {0.2f, 0.2f, 0.2f}, {0.80f, 1.0f, 0.84f});
 
-  m.concrete = Lit("concrete", {0.60f, 0.60f, 0.58f});
-  m.hazardYellow = Lit("hazardYellow", {0.96f, 0.74f, 0.08f}, {0.05f, 0.04f, 0.0f});
-  m.hazardBlack = Lit("hazardBlack", {0.10f, 0.10f, 0.11f});
-  m.coneOrange = Lit("coneOrange", {1.0f, 0.40f, 0.05f}, {0.10f, 0.03f, 0.0f});
-  m.reflectiveWhite = Lit("reflectiveWhite", {0.92f, 0.92f, 0.92f}, {0.15f, 0.15f, 0.15f});
-  m.rubber = Lit("rubber", {0.08f, 0.08f, 0.09f});
-  m.barrierRed = Lit("barrierRed", {0.82f, 0.10f, 0.08f}, {0.05f, 0.0f, 0.0f});
+  m.concrete = LitMaterial("concrete", {0.60f, 0.60f, 0.58f});
+  m.hazardYellow = LitMaterial("hazardYellow", {0.96f, 0.74f, 0.08f}, {0.05f, 0.04f, 0.0f});
+  m.hazardBlack = LitMaterial("hazardBlack", {0.10f, 0.10f, 0.11f});
+  m.coneOrange = LitMaterial("coneOrange", {1.0f, 0.40f, 0.05f}, {0.10f, 0.03f, 0.0f});
+  m.reflectiveWhite = LitMaterial("reflectiveWhite", {0.92f, 0.92f, 0.92f}, {0.15f, 0.15f, 0.15f});
+  m.rubber = LitMaterial("rubber", {0.08f, 0.08f, 0.09f});
+  m.barrierRed = LitMaterial("barrierRed", {0.82f, 0.10f, 0.08f}, {0.05f, 0.0f, 0.0f});
 
-  m.trunk = Lit("trunk", {0.40f, 0.28f, 0.18f});
-  m.leaves = Lit("leaves", {0.20f, 0.45f, 0.18f});
-  m.leavesLight = Lit("leavesLight", {0.34f, 0.56f, 0.20f});
-  m.hedge = Lit("hedge", {0.17f, 0.38f, 0.16f});
-  m.metal = Lit("metal", {0.32f, 0.34f, 0.36f});
-  m.lampGlow = Lit("lampGlow", {0.3f, 0.3f, 0.3f}, {0.95f, 0.92f, 0.80f});
-  m.wallCream = Lit("wallCream", {0.88f, 0.82f, 0.70f});
-  m.wallGrey = Lit("wallGrey", {0.68f, 0.72f, 0.76f});
-  m.wallBrick = Lit("wallBrick", {0.70f, 0.40f, 0.30f});
-  m.glass = Lit("glass", {0.16f, 0.24f, 0.32f}, {0.04f, 0.07f, 0.10f});
-  m.roof = Lit("roof", {0.32f, 0.33f, 0.36f});
-  m.awning = Lit("awning", {0.15f, 0.45f, 0.62f});
+  m.trunk = LitMaterial("trunk", {0.40f, 0.28f, 0.18f});
+  m.leaves = LitMaterial("leaves", {0.20f, 0.45f, 0.18f});
+  m.leavesLight = LitMaterial("leavesLight", {0.34f, 0.56f, 0.20f});
+  m.hedge = LitMaterial("hedge", {0.17f, 0.38f, 0.16f});
+  m.metal = LitMaterial("metal", {0.32f, 0.34f, 0.36f});
+  m.lampGlow = LitMaterial("lampGlow", {0.3f, 0.3f, 0.3f}, {0.95f, 0.92f, 0.80f});
+  m.wallCream = LitMaterial("wallCream", {0.88f, 0.82f, 0.70f});
+  m.wallGrey = LitMaterial("wallGrey", {0.68f, 0.72f, 0.76f});
+  m.wallBrick = LitMaterial("wallBrick", {0.70f, 0.40f, 0.30f});
+  m.glass = LitMaterial("glass", {0.16f, 0.24f, 0.32f}, {0.04f, 0.07f, 0.10f});
+  m.roof = LitMaterial("roof", {0.32f, 0.33f, 0.36f});
+  m.awning = LitMaterial("awning", {0.15f, 0.45f, 0.62f});
 
   m.sky = std::make_shared<engine::Material>("unlit");
   m.sky->name = "sky";
