@@ -174,7 +174,7 @@ std::array<Vector2, kSectionPoints> HalfSection(float z) {
   return p;
 }
 
-std::vector<OutlinePoint> EndOutline(bool front, float y, float sideReach) {
+std::vector<OutlinePoint> EndOutline(bool front, float y, float sideReach, int cornerSteps) {
   const float radius = front ? kFrontCorner : kRearCorner;
   const float sign = front ? 1.0f : -1.0f;
   const float loftEnd = LoftEnd(front);
@@ -182,9 +182,8 @@ std::vector<OutlinePoint> EndOutline(bool front, float y, float sideReach) {
   std::vector<OutlinePoint> right;  // from the middle of the end face round to the right side
   right.push_back({{0, y, loftEnd + sign * radius}, {0, 0, sign}});
   right.push_back({{(halfWidth - radius) * 0.5f, y, loftEnd + sign * radius}, {0, 0, sign}});
-  constexpr int kCornerSteps = 10;
-  for (int k = kCornerSteps; k >= 0; --k) {
-    float a = 0.5f * engine::mathf::Pi * static_cast<float>(k) / kCornerSteps;
+  for (int k = cornerSteps; k >= 0; --k) {
+    float a = 0.5f * engine::mathf::Pi * static_cast<float>(k) / static_cast<float>(cornerSteps);
     right.push_back({{halfWidth - radius * (1 - std::cos(a)), y, loftEnd + sign * radius * std::sin(a)},
                      glm::normalize(Vector3(std::cos(a), 0, sign * std::sin(a)))});
   }
@@ -201,10 +200,10 @@ std::vector<OutlinePoint> EndOutline(bool front, float y, float sideReach) {
   return outline;
 }
 
-std::vector<float> Stations() {
+std::vector<float> Stations(const CarDetail& detail) {
   std::vector<float> z;
   const float front = LoftEnd(true), rear = LoftEnd(false);
-  for (float s = rear; s < front; s += 0.05f) z.push_back(s);
+  for (float s = rear; s < front; s += detail.stationSpacing) z.push_back(s);
   z.push_back(front);
   for (float seam : {dims::kFrontDoorFrontZ, dims::kDoorSplitZ, dims::kRearDoorRearZ, dims::kLidFrontZ,
                      dims::kLidRearZ}) {
@@ -216,7 +215,10 @@ std::vector<float> Stations() {
   // Wheel arches: evenly in angle round the opening, with a sharp step at each end.
   for (float axle : {dims::kFrontAxleZ, dims::kRearAxleZ}) {
     const float r = dims::kArchRadius;
-    for (int k = -12; k <= 12; ++k) z.push_back(axle + r * std::sin(static_cast<float>(k) * 7.5f * Deg2Rad));
+    const float step = 90.0f / static_cast<float>(detail.archSteps);
+    for (int k = -detail.archSteps; k <= detail.archSteps; ++k) {
+      z.push_back(axle + r * std::sin(static_cast<float>(k) * step * Deg2Rad));
+    }
     for (float sign : {-1.0f, 1.0f}) {
       z.push_back(axle + sign * (r - 0.001f));
       z.push_back(axle + sign * (r + 0.001f));
@@ -319,13 +321,12 @@ Vector3 RingPoint(const std::array<Vector2, kSectionPoints>& half, int k, float 
   return {-p.x, p.y, z};
 }
 
-// The end of the body: rings drawn in towards the middle and forward (backward at the rear)
-// by `depth`, then a flat face. Points on the sides are drawn in by `depth` too (a round plan
+// The end of the body: `steps` rings drawn in towards the middle and forward (backward at the
+// rear) by `depth`, then a flat face. Points on the sides are drawn in by `depth` too (a round plan
 // corner), points on the top and bottom by `kEndEdge` only. `direction` is +1 at the front (the
 // rings go on past the last section) and -1 at the rear; the faces wind as the loft's quads do.
 void AddEndCap(MeshData& mesh, std::vector<int>& tags, const std::vector<std::uint32_t>& ring, float direction,
-               float depth) {
-  constexpr int kSteps = 7;
+               float depth, int steps) {
   const std::size_t n = ring.size();
   std::vector<Vector3> base(n);
   for (std::size_t i = 0; i < n; ++i) base[i] = mesh.positions[ring[i]];
@@ -355,8 +356,8 @@ void AddEndCap(MeshData& mesh, std::vector<int>& tags, const std::vector<std::ui
   }
   const int tag = Tag(ShellPart::Body, ShellMaterial::Paint);
   std::vector<std::uint32_t> previous = ring;
-  for (int step = 1; step <= kSteps; ++step) {
-    float a = 0.5f * engine::mathf::Pi * static_cast<float>(step) / kSteps;
+  for (int step = 1; step <= steps; ++step) {
+    float a = 0.5f * engine::mathf::Pi * static_cast<float>(step) / static_cast<float>(steps);
     std::vector<std::uint32_t> next(n);
     for (std::size_t i = 0; i < n; ++i) {
       float sideways = inward[i].x * inward[i].x;
@@ -391,8 +392,8 @@ void AddEndCap(MeshData& mesh, std::vector<int>& tags, const std::vector<std::ui
 
 }  // namespace
 
-BodyShell BuildBodyShell() {
-  const std::vector<float> stations = body::Stations();
+BodyShell BuildBodyShell(const CarDetail& detail) {
+  const std::vector<float> stations = body::Stations(detail);
   MeshData mesh;
   std::vector<int> tags;
   std::vector<std::vector<std::uint32_t>> rings;
@@ -417,8 +418,8 @@ BodyShell BuildBodyShell() {
       tags.push_back(tag);
     }
   }
-  AddEndCap(mesh, tags, rings.back(), 1.0f, body::kFrontCorner);
-  AddEndCap(mesh, tags, rings.front(), -1.0f, body::kRearCorner);
+  AddEndCap(mesh, tags, rings.back(), 1.0f, body::kFrontCorner, detail.endSteps);
+  AddEndCap(mesh, tags, rings.front(), -1.0f, body::kRearCorner, detail.endSteps);
   if (SignedVolume(mesh) < 0) FlipFaces(mesh);
   ComputeNormals(mesh, 38.0f, &tags);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "content/car/car_detail.h"
 #include "content/car/mesh_builder.h"
 
 namespace content::car {
@@ -37,16 +38,17 @@ inline constexpr int kSectionPoints = 42;
 std::array<Vector2, kSectionPoints> HalfSection(float z);
 
 // The body's outline at height y round its front (or rear) end, with the outward normal, from
-// the left side `sideReach` metres back from the corner, round the end, to the right side.
+// the left side `sideReach` metres back from the corner, round the end (in `cornerSteps` steps
+// round each plan corner), to the right side.
 struct OutlinePoint {
   Vector3 position;
   Vector3 normal;
 };
-std::vector<OutlinePoint> EndOutline(bool front, float y, float sideReach);
+std::vector<OutlinePoint> EndOutline(bool front, float y, float sideReach, int cornerSteps = kFullDetail.cornerSteps);
 
 // Positions along z at which the loft takes a section: dense where the shape turns and paired
 // around every shut line.
-std::vector<float> Stations();
+std::vector<float> Stations(const CarDetail& detail = kFullDetail);
 
 }  // namespace body
 
@@ -72,6 +74,6 @@ struct BodyShell {
   const Piece& operator[](ShellPart p) const { return parts[static_cast<std::size_t>(p)]; }
 };
 
-BodyShell BuildBodyShell();
+BodyShell BuildBodyShell(const CarDetail& detail = kFullDetail);
 
 }  // namespace content::car

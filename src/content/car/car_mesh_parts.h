@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/car/body_shape.h"
+#include "content/car/car_detail.h"
 #include "content/car/car_meshes.h"
 #include "content/car/mesh_builder.h"
 
@@ -11,12 +12,12 @@ namespace content::car::parts {
 enum class LampGroup { Head, Tail, Brake, Reverse, SignalLeft, SignalRight };
 
 // Exterior trim on the fixed body: bumpers, lamp lenses and bezels, grille backing, wipers.
-void AddExteriorTrim(MeshBuilder& body);
+void AddExteriorTrim(MeshBuilder& body, const CarDetail& detail);
 // The glow of one group: the lenses' shapes brought a little forward.
 MeshData LampGlow(LampGroup group);
 
 // Handle (and mirror, on a front door) of one door.
-void AddDoorFittings(MeshBuilder& door, ShellPart part);
+void AddDoorFittings(MeshBuilder& door, ShellPart part, const CarDetail& detail);
 // Extra pieces of a boot lid variant (0 plain, 1 with a black finisher and a chrome strip).
 void AddLidDetails(MeshBuilder& lid, int variant);
 
@@ -30,7 +31,7 @@ MeshData StickerStrip(ShellPart door);
 MeshData Plate();
 
 // Cabin: dashboard, steering wheel, seats, shelf, bulkhead, mirror.
-void AddCabin(MeshBuilder& body);
+void AddCabin(MeshBuilder& body, const CarDetail& detail);
 // The empty boot (carpeted walls and floor under the lid's opening).
 void AddBootCavity(MeshBuilder& body);
 // What lies in the boot: 0 a carpet board with a spare-wheel cover, 1 a speaker box and amplifier.

@@ -84,9 +84,9 @@ void PlaceMounts(CarMeshes& m) {
   m.hoodView = {{0, 1.06f, 0.80f}, {}};
 }
 
-CarMeshes Build() {
+CarMeshes Build(const CarDetail& detail) {
   CarMeshes m;
-  BodyShell shell = BuildBodyShell();
+  BodyShell shell = BuildBodyShell(detail);
   for (BodyShell::Piece& piece : shell.parts) ProjectDecalUvs(piece[ShellMaterial::Paint]);
 
   MeshBuilder body(kBodySlots);
@@ -94,8 +94,8 @@ CarMeshes Build() {
     auto kind = static_cast<ShellMaterial>(material);
     body.Add(Slot(BodySlotFor(kind)), shell[ShellPart::Body][kind]);
   }
-  parts::AddExteriorTrim(body);
-  parts::AddCabin(body);
+  parts::AddExteriorTrim(body, detail);
+  parts::AddCabin(body, detail);
   parts::AddBootCavity(body);
   m.body = body.Build("carBody");
 
@@ -111,7 +111,7 @@ CarMeshes Build() {
       auto kind = static_cast<ShellMaterial>(material);
       door.Add(Slot(DoorSlotFor(kind)), shell[doors[i]][kind]);
     }
-    parts::AddDoorFittings(door, doors[i]);
+    parts::AddDoorFittings(door, doors[i], detail);
     m.doors[i] = BuildAround(door, m.doorHinges[i], "door" + std::to_string(i));
     MeshBuilder sticker(1);
     sticker.Add(0, parts::StickerStrip(doors[i]));
@@ -133,8 +133,10 @@ CarMeshes Build() {
     m.grills[static_cast<std::size_t>(variant)] = Single(WithoutDecals(parts::Grill(variant)), "grill" + std::to_string(variant));
   }
 
-  m.tyre = BuildTyreMesh();
-  for (int style = 0; style < kRimStyles; ++style) m.rims[static_cast<std::size_t>(style)] = BuildRimMesh(style);
+  m.tyre = BuildTyreMesh(detail);
+  for (int style = 0; style < kRimStyles; ++style) {
+    m.rims[static_cast<std::size_t>(style)] = BuildRimMesh(style, detail);
+  }
   m.plate = Single(parts::Plate(), "plate");
   m.shadow = Single(Transformed(engine::QuadMesh(), Pose({0, 0.004f, 0}, Vector3(90, 0, 0), {1.95f, 4.55f, 1})), "carShadow");
 
@@ -153,7 +155,12 @@ CarMeshes Build() {
 }  // namespace
 
 const CarMeshes& CarMeshes::Get() {
-  static const CarMeshes meshes = Build();
+  static const CarMeshes meshes = Build(kFullDetail);
+  return meshes;
+}
+
+const CarMeshes& CarMeshes::Parked() {
+  static const CarMeshes meshes = Build(kParkedDetail);
   return meshes;
 }
 

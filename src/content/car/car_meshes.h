@@ -32,6 +32,10 @@ struct MountPose {
 
 // Every mesh of the compact saloon, built once on first use (a few tens of milliseconds) and
 // shared by all cars. Positions are in the car's space unless said otherwise.
+//
+// Get() is the player's car at full detail; Parked() the same set at kParkedDetail, for cars
+// that are only seen from outside (see car_detail.h). Both have the same parts, slots and
+// mount poses.
 struct CarMeshes {
   MeshPtr body;  // shell, bumpers, lamps' lenses, grille backing, wipers, interior; BodySlot
   std::array<MeshPtr, 4> doors;  // front left, front right, rear left, rear right; DoorSlot
@@ -54,6 +58,7 @@ struct CarMeshes {
   MountPose driverView, hoodView;
 
   static const CarMeshes& Get();
+  static const CarMeshes& Parked();
 };
 
 // The number plate's size, in metres.

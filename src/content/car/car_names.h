@@ -31,6 +31,10 @@
 //       leftSignal, rightSignal     indicators (front, side repeaters, rear)
 //     driverView, hoodView          camera points: driver's eyes, on the bonnet (looking +z)
 //     shadow                        soft dark patch on the ground under the car
+//
+//   ParkedCar                       a parked car: body, doors, baggage, grill0, wheel mounts,
+//                                   plates and shadow as above (their renderers off), and
+//     batch                         the one renderer that draws them all
 namespace content::car::names {
 
 inline constexpr std::string_view kPlayerCar = "PlayerCar";
@@ -70,5 +74,6 @@ inline constexpr std::string_view kRightSignal = "rightSignal";
 inline constexpr std::string_view kDriverView = "driverView";
 inline constexpr std::string_view kHoodView = "hoodView";
 inline constexpr std::string_view kShadow = "shadow";
+inline constexpr std::string_view kParkedBatch = "batch";
 
 }  // namespace content::car::names

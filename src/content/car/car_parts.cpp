@@ -114,11 +114,11 @@ std::vector<engine::Prefab> ExhaustPrefabs() {
   return FromMeshes("exhaust", {[] { return Meshes().singlePipe; }, [] { return Meshes().twinPipes; }});
 }
 
-GameObject* BuildRim(Transform* parent, int style) {
+GameObject* BuildRim(Transform* parent, int style, const CarMeshes& meshes) {
   const CarMaterials& shared = SharedCarMaterials();
   GameObject* rim = GameObject::Create(std::string(names::kRim), parent);
   auto* renderer = rim->AddComponent<engine::MeshRenderer>();
-  renderer->mesh = CarMeshes::Get().rims[static_cast<std::size_t>(std::clamp(style, 0, kRimStyles - 1))];
+  renderer->mesh = meshes.rims[static_cast<std::size_t>(std::clamp(style, 0, kRimStyles - 1))];
   renderer->sharedMaterials = {shared.rim, shared.chrome, shared.under};
   return rim;
 }

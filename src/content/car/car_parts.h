@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/car/car_meshes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 
@@ -22,7 +23,8 @@ std::vector<engine::Prefab> HoodPrefabs();
 std::vector<engine::Prefab> ExhaustPrefabs();
 std::vector<engine::Prefab> GrillPrefabs();
 
-// One rim of the given style (clamped to the known ones) under `parent`, named "rim".
-engine::GameObject* BuildRim(engine::Transform* parent, int style);
+// One rim of the given style (clamped to the known ones) under `parent`, named "rim", from
+// `meshes` (the full-detail set, or CarMeshes::Parked() for a parked car).
+engine::GameObject* BuildRim(engine::Transform* parent, int style, const CarMeshes& meshes = CarMeshes::Get());
 
 }  // namespace content::car

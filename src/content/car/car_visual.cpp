@@ -9,6 +9,7 @@
 #include "content/car/car_meshes.h"
 #include "content/car/car_names.h"
 #include "content/car/car_parts.h"
+#include "engine/render/scene/mesh_combiner.h"
 #include "engine/render/scene/mesh_renderer.h"
 
 namespace content::car {
@@ -41,23 +42,21 @@ CarMaterials MaterialsFor(GameObject* car, const engine::Color& paint, const eng
   return m;
 }
 
-void AddBody(GameObject* car, const CarMaterials& m) {
-  Draw(Child(car->transform(), names::kBody), CarMeshes::Get().body,
+void AddBody(GameObject* car, const CarMeshes& meshes, const CarMaterials& m) {
+  Draw(Child(car->transform(), names::kBody), meshes.body,
        {m.paint, m.window, m.body, m.under, m.interior, m.seat, m.chrome, m.headlightLens, m.tailLens,
         m.indicatorLens, m.reverseLens});
 }
 
 // The four doors, closed; each object is its hinge.
-void AddDoors(GameObject* car, const CarMaterials& m) {
-  const CarMeshes& meshes = CarMeshes::Get();
+void AddDoors(GameObject* car, const CarMeshes& meshes, const CarMaterials& m) {
   for (std::size_t i = 0; i < 4; ++i) {
     Draw(Child(car->transform(), names::kDoors[i], {meshes.doorHinges[i], {}}), meshes.doors[i],
          {m.paint, m.window, m.body, m.interior, m.chrome});
   }
 }
 
-GameObject* AddLid(GameObject* car, const CarMaterials& m, bool both) {
-  const CarMeshes& meshes = CarMeshes::Get();
+GameObject* AddLid(GameObject* car, const CarMeshes& meshes, const CarMaterials& m, bool both) {
   GameObject* lid = Child(car->transform(), names::kBaggage, {meshes.lidHinge, {}});
   for (std::size_t i = 0; i < (both ? 2u : 1u); ++i) {
     Draw(Child(lid->transform(), names::kBaggageDoors[i]), meshes.lids[i], {m.paint, m.body, m.under, m.chrome});
@@ -65,8 +64,7 @@ GameObject* AddLid(GameObject* car, const CarMaterials& m, bool both) {
   return lid;
 }
 
-GameObject* AddGrill(GameObject* car, const CarMaterials& m, int variant) {
-  const CarMeshes& meshes = CarMeshes::Get();
+GameObject* AddGrill(GameObject* car, const CarMeshes& meshes, const CarMaterials& m, int variant) {
   GameObject* grill = Child(car->transform(), names::kGrills[static_cast<std::size_t>(variant)], meshes.grill);
   Draw(grill, meshes.grills[static_cast<std::size_t>(variant)], {m.body});
   return grill;
@@ -76,7 +74,7 @@ GameObject* AddGrill(GameObject* car, const CarMaterials& m, int variant) {
 // turned half a turn, so that their outer face looks outwards. The level car's appearance puts
 // its rim copies under the visual wheel at a scale of kRimFitScale; the wheel is scaled up by
 // as much (and the tyre back down), so that rims come out at the size they were made.
-void AddWheels(GameObject* car, const CarMaterials& m, int rim) {
+void AddWheels(GameObject* car, const CarMeshes& meshes, const CarMaterials& m, int rim) {
   const float x = dims::kWheelX, y = dims::kWheelRadius;
   const Vector3 centres[4] = {{-x, y, dims::kFrontAxleZ}, {x, y, dims::kFrontAxleZ}, {-x, y, dims::kRearAxleZ},
                               {x, y, dims::kRearAxleZ}};
@@ -86,16 +84,15 @@ void AddWheels(GameObject* car, const CarMaterials& m, int rim) {
     wheel->transform()->setLocalScale(Vector3(1.0f / kRimFitScale));
     GameObject* tyre = Child(wheel->transform(), names::kTyre);
     tyre->transform()->setLocalScale(Vector3(kRimFitScale));
-    Draw(tyre, CarMeshes::Get().tyre, {m.tyre, m.under});
+    Draw(tyre, meshes.tyre, {m.tyre, m.under});
     if (rim < 0) continue;
-    GameObject* fitted = BuildRim(wheel->transform(), rim);
+    GameObject* fitted = BuildRim(wheel->transform(), rim, meshes);
     fitted->transform()->setLocalScale(Vector3(kRimFitScale));
     if (i % 2 == 0) fitted->transform()->setLocalEulerAngles({0, 180, 0});
   }
 }
 
-void AddPlates(GameObject* car, const CarMaterials& m, bool anchors) {
-  const CarMeshes& meshes = CarMeshes::Get();
+void AddPlates(GameObject* car, const CarMeshes& meshes, const CarMaterials& m, bool anchors) {
   const MountPose poses[2] = {meshes.plateFront, meshes.plateRear};
   const std::string_view plates[2] = {names::kPlateFront, names::kPlateRear};
   const std::string_view texts[2] = {names::kPlateTextFront, names::kPlateTextRear};
@@ -106,8 +103,8 @@ void AddPlates(GameObject* car, const CarMaterials& m, bool anchors) {
   }
 }
 
-void AddShadow(GameObject* car, const CarMaterials& m) {
-  Draw(Child(car->transform(), names::kShadow), CarMeshes::Get().shadow, {m.shadow});
+void AddShadow(GameObject* car, const CarMeshes& meshes, const CarMaterials& m) {
+  Draw(Child(car->transform(), names::kShadow), meshes.shadow, {m.shadow});
 }
 
 void AddLights(GameObject* car, const CarMaterials& m) {
@@ -135,9 +132,9 @@ GameObject* BuildPlayerCarVisual(Transform* parent, const CarVisualOptions& opti
   CarMaterials m = MaterialsFor(car, options.paint, options.windowTint);
   if (options.decals) m.paint->SetTexture("_DecalTex", options.decals);
 
-  AddBody(car, m);
-  AddDoors(car, m);
-  GameObject* lid = AddLid(car, m, true);
+  AddBody(car, meshes, m);
+  AddDoors(car, meshes, m);
+  GameObject* lid = AddLid(car, meshes, m, true);
   Child(lid->transform(), names::kSpoiler, meshes.spoiler);
   for (std::size_t i = 0; i < 2; ++i) {
     Draw(Child(car->transform(), names::kBaggageInsides[i]), meshes.bootInsides[i], {m.interior, m.body, m.chrome, m.under});
@@ -153,14 +150,14 @@ GameObject* BuildPlayerCarVisual(Transform* parent, const CarVisualOptions& opti
   if (options.grillObjects) {
     const int variant = options.grill >= 0 && options.grill <= 3 ? options.grill : 0;
     for (int object = 0; object < 2; ++object) {
-      GameObject* grill = AddGrill(car, m, object);
+      GameObject* grill = AddGrill(car, meshes, m, object);
       grill->SetActive(object == (variant >> 1));
       if (variant & 1) grill->GetComponent<engine::MeshRenderer>()->sharedMaterials[0] = m.paint;
     }
   }
   Child(car->transform(), names::kHood, meshes.hood);
   Child(car->transform(), names::kExhaust, meshes.exhaust);
-  AddWheels(car, m, options.rim);
+  AddWheels(car, meshes, m, options.rim);
 
   // The sticker object holds the material and the switch; its strips ride on the doors.
   GameObject* sticker = Child(car->transform(), names::kSticker);
@@ -176,25 +173,28 @@ GameObject* BuildPlayerCarVisual(Transform* parent, const CarVisualOptions& opti
   if (shown) m.sticker->setMainTexture(options.sticker);
   sticker->SetActive(shown);
 
-  AddPlates(car, m, true);
+  AddPlates(car, meshes, m, true);
   Child(car->transform(), names::kWindowText, meshes.windowText);
   AddLights(car, m);
   Child(car->transform(), names::kDriverView, meshes.driverView);
   Child(car->transform(), names::kHoodView, meshes.hoodView);
-  AddShadow(car, m);
+  AddShadow(car, meshes, m);
   return car;
 }
 
 GameObject* BuildParkedCar(Transform* parent, const engine::Color& color) {
   GameObject* car = GameObject::Create(std::string(names::kParkedCar), parent);
   CarMaterials m = MaterialsFor(car, color, kDefaultWindowTint);
-  AddBody(car, m);
-  AddDoors(car, m);
-  AddLid(car, m, false);
-  AddGrill(car, m, 0);
-  AddWheels(car, m, 0);
-  AddPlates(car, m, false);
-  AddShadow(car, m);
+  const CarMeshes& meshes = CarMeshes::Parked();
+  AddBody(car, meshes, m);
+  AddDoors(car, meshes, m);
+  AddLid(car, meshes, m, false);
+  AddGrill(car, meshes, m, 0);
+  AddWheels(car, meshes, m, 0);
+  AddPlates(car, meshes, m, false);
+  AddShadow(car, meshes, m);
+  // Nothing of a parked car moves: one draw per material instead of one per part and material.
+  engine::CombineStaticRenderers(*car, std::string(names::kParkedBatch));
   return car;
 }
 

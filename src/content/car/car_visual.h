@@ -38,7 +38,9 @@ struct CarVisualOptions {
 engine::GameObject* BuildPlayerCarVisual(engine::Transform* parent, const CarVisualOptions& options = {});
 
 // The same body in another colour as a still prop: body, closed doors and lid, grille, plates
-// and wheels with steel rims; no mounts, lamps, anchors or variants.
+// and wheels with steel rims; no mounts, lamps, anchors or variants. It is cut coarser than the
+// player's car (CarMeshes::Parked()) and drawn by one renderer, on its child "batch" (see
+// engine/render/scene/mesh_combiner.h); the parts' objects stay, their own renderers off.
 engine::GameObject* BuildParkedCar(engine::Transform* parent, const engine::Color& color);
 
 engine::Prefab PlayerCarPrefab(CarVisualOptions options = {});

@@ -64,18 +64,18 @@ std::vector<Lamp> Lamps() {
 }
 
 // A bumper swept round one end of the car.
-MeshData Bumper(bool front) {
+MeshData Bumper(bool front, const CarDetail& detail) {
   const float y = front ? 0.365f : 0.375f;
   const float height = 0.23f;
   const float depth = 0.085f;
   // Standing out to the bumper line at the ends, nearly flush with the body along the sides.
   const float endOffset = front ? 0.0075f : 0.0f, sideOffset = -0.038f;
   std::vector<SweepFrame> frames;
-  for (const body::OutlinePoint& p : body::EndOutline(front, y, front ? 0.18f : 0.32f)) {
+  for (const body::OutlinePoint& p : body::EndOutline(front, y, front ? 0.18f : 0.32f, detail.cornerSteps)) {
     float offset = sideOffset + (endOffset - sideOffset) * std::abs(p.normal.z);
     frames.push_back({p.position + p.normal * offset, p.normal, Vector3(0, 1, 0)});
   }
-  return Sweep(RoundedRect(depth, height, 0.035f, 4), frames, true, 45.0f);
+  return Sweep(RoundedRect(depth, height, 0.035f, BevelSteps(detail, 4)), frames, true, 45.0f);
 }
 
 // A black rubbing strip along the side between z0 and z1, at the height of the bumpers' tops.
@@ -93,10 +93,10 @@ MeshData Moulding(bool left, float z0, float z1) {
 
 }  // namespace
 
-void AddExteriorTrim(MeshBuilder& body) {
+void AddExteriorTrim(MeshBuilder& body, const CarDetail& detail) {
   for (bool left : {true, false}) body.Add(Slot(BodySlot::Body), Moulding(left, dims::kFrontDoorFrontZ + 0.012f, 0.925f));
-  body.Add(Slot(BodySlot::Body), Bumper(true));
-  body.Add(Slot(BodySlot::Body), Bumper(false));
+  body.Add(Slot(BodySlot::Body), Bumper(true, detail));
+  body.Add(Slot(BodySlot::Body), Bumper(false, detail));
   // Air intake under the front plate.
   body.Add(Slot(BodySlot::Under), BevelBox({0.62f, 0.045f, 0.02f}, 0.008f, 1), Pose({0, 0.29f, dims::kBumperFrontZ - 0.004f}));
 
@@ -108,7 +108,7 @@ void AddExteriorTrim(MeshBuilder& body) {
   }
   // Two chrome reflector rings in each headlamp.
   for (float x : {-0.54f, -0.36f, 0.36f, 0.54f}) {
-    MeshData ring = Torus(0.048f, 0.006f, 28, 6);
+    MeshData ring = Torus(0.048f, 0.006f, RoundSegments(detail, 28), RoundSegments(detail, 6));
     body.Add(Slot(BodySlot::Chrome), ring, Pose({x, 0.635f, dims::kBodyFrontZ + 0.029f}, Vector3(0, 90, 0)));
   }
   // Grille backing between the headlamps.
@@ -134,7 +134,7 @@ MeshData LampGlow(LampGroup group) {
   return glow;
 }
 
-void AddDoorFittings(MeshBuilder& door, ShellPart part) {
+void AddDoorFittings(MeshBuilder& door, ShellPart part, const CarDetail& detail) {
   const bool left = part == ShellPart::DoorFrontLeft || part == ShellPart::DoorRearLeft;
   const bool front = part == ShellPart::DoorFrontLeft || part == ShellPart::DoorFrontRight;
   const float s = left ? -1.0f : 1.0f;
@@ -151,7 +151,7 @@ void AddDoorFittings(MeshBuilder& door, ShellPart part) {
   const float mirrorZ = 0.72f, mirrorY = 1.0f;
   const float root = body::GreenhouseX(mirrorZ, mirrorY - 0.04f);
   door.Add(body, BevelBox({0.13f, 0.035f, 0.05f}, 0.01f, 1), Pose({s * (root + 0.05f), mirrorY - 0.035f, mirrorZ + 0.02f}));
-  door.Add(body, BevelBox({0.17f, 0.11f, 0.075f}, 0.03f, 4), Pose({s * (root + 0.15f), mirrorY, mirrorZ}, Vector3(0, -s * 8, 0)));
+  door.Add(body, BevelBox({0.17f, 0.11f, 0.075f}, 0.03f, BevelSteps(detail, 4)), Pose({s * (root + 0.15f), mirrorY, mirrorZ}, Vector3(0, -s * 8, 0)));
   door.Add(chrome, BevelBox({0.145f, 0.085f, 0.006f}, 0.002f, 1),
            Pose({s * (root + 0.152f), mirrorY, mirrorZ - 0.036f}, Vector3(0, -s * 8, 0)));
 }

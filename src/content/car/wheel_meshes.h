@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/car/car_detail.h"
 #include "engine/render/scene/mesh.h"
 
 namespace content::car {
@@ -10,12 +11,12 @@ namespace content::car {
 
 // Tyre: submesh 0 the rubber, 1 a dark disc across its middle that closes the view through
 // the rim. Symmetric, so one tyre serves both sides.
-std::shared_ptr<engine::Mesh> BuildTyreMesh();
+std::shared_ptr<engine::Mesh> BuildTyreMesh(const CarDetail& detail = kFullDetail);
 
 // Rim patterns: 0 steel wheel with a hub cap, 1 five spokes, 2 ten thin spokes. The outer face
 // looks along +x (a right-hand wheel); left-hand wheels turn it half a turn about y. Submeshes:
 // 0 the rim's metal, 1 chrome, 2 dark recesses.
 inline constexpr int kRimStyles = 3;
-std::shared_ptr<engine::Mesh> BuildRimMesh(int style);
+std::shared_ptr<engine::Mesh> BuildRimMesh(int style, const CarDetail& detail = kFullDetail);
 
 }  // namespace content::car

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "content/car/car_dimensions.h"
 #include "content/car/car_look.h"
+#include "content/car/car_materials.h"
 #include "content/car/car_meshes.h"
 #include "content/car/car_names.h"
 #include "content/car/car_parts.h"
@@ -344,20 +346,44 @@ TEST_F(CarHierarchyTest, ParkedCarIsTheSameBodyWithoutDrivableParts) {
   const engine::Color green{0.1f, 0.6f, 0.2f, 1};
   GameObject* parked = engine::Instantiate(ParkedCarPrefab(green));
   EXPECT_EQ(parked->name, names::kParkedCar);
-  EXPECT_EQ(parked->GetComponent<CarLook>()->paint->color(), green);
-  EXPECT_NE(parked->GetComponent<CarLook>()->paint, player->GetComponent<CarLook>()->paint);
-  auto bodyMesh = [&](GameObject* car) {
-    return Find(car, names::kBody)->gameObject()->GetComponent<engine::MeshRenderer>()->mesh;
-  };
-  EXPECT_EQ(bodyMesh(parked), bodyMesh(player)) << "the geometry is shared";
+  const CarLook* look = parked->GetComponent<CarLook>();
+  EXPECT_EQ(look->paint->color(), green);
+  EXPECT_NE(look->paint, player->GetComponent<CarLook>()->paint);
   for (auto name : {names::kLights, names::kSpoiler, names::kHood, names::kExhaust, names::kGrill, names::kSticker,
                     names::kWindowText, names::kPlateTextFront}) {
     EXPECT_EQ(Find(parked, name), nullptr) << name;
   }
-  engine::Bounds b = DrawnBounds(parked);
+  // The parts are there, drawn by the one batch renderer, from the parked set.
+  auto* body = Find(parked, names::kBody)->gameObject()->GetComponent<engine::MeshRenderer>();
+  EXPECT_EQ(body->mesh, CarMeshes::Parked().body);
+  EXPECT_FALSE(body->enabled());
+  std::vector<engine::MeshRenderer*> drawing;
+  for (engine::MeshRenderer* r : parked->GetComponentsInChildren<engine::MeshRenderer>()) {
+    if (r->enabled()) drawing.push_back(r);
+  }
+  ASSERT_EQ(drawing.size(), 1u);
+  const engine::MeshRenderer* batch = drawing.front();
+  EXPECT_EQ(batch->gameObject()->name, names::kParkedBatch);
+  const auto& materials = batch->sharedMaterials;
+  EXPECT_EQ(static_cast<int>(materials.size()), batch->mesh->subMeshCount());
+  for (const auto& material : {look->paint, look->window, look->body, SharedCarMaterials().tyre}) {
+    EXPECT_EQ(std::count(materials.begin(), materials.end(), material), 1) << material->name;
+  }
+  EXPECT_EQ(materials.size(), 15u) << "one draw for each of the parked car's materials";
+  EXPECT_TRUE(materials.back()->isTransparent()) << "window and shadow after the opaque parts";
+  // Everything but the shadow: the car's measures, standing on its wheels.
+  engine::Bounds b;
+  const engine::MeshData& data = batch->mesh->data();
+  for (int s = 0; s < batch->mesh->subMeshCount(); ++s) {
+    if (materials[static_cast<std::size_t>(s)] == SharedCarMaterials().shadow) continue;
+    engine::SubMesh range = batch->mesh->GetSubMesh(s);
+    for (std::uint32_t i = range.firstIndex; i < range.firstIndex + range.indexCount; ++i) {
+      b.Encapsulate(data.positions[data.indices[i]]);
+    }
+  }
   EXPECT_NEAR(b.size().z, dims::kLength, 0.02f);
-  EXPECT_GT(b.min.y, -0.003f);
   EXPECT_NEAR(b.min.y, 0.0f, 0.005f) << "on its wheels";
+  EXPECT_NEAR(b.center().x, 0.0f, 0.01f);
   GameObject* viaPrefab = engine::Instantiate(PlayerCarPrefab());
   EXPECT_EQ(viaPrefab->name, names::kPlayerCar);
 }

@@ -164,6 +164,45 @@ TEST_F(CarRenderTest, FourParkedCarsInTheirColours) {
   }
 }
 
+// A parked car is cut coarser than the player's and drawn as one batch, but from the views a
+// level shows it in (the chase camera beside it while parking, and across the lot) it looks
+// like the full car in the same paint: hardly a pixel differs by more than a shade.
+TEST_F(CarRenderTest, ParkedCarLooksLikeTheFullCarFromTheLevelsViews) {
+  const Color paint{0.08f, 0.22f, 0.70f, 1};
+  struct View {
+    std::string name;
+    Vector3 eye, target;
+  };
+  const View views[] = {
+      {"beside", {3.4f, 2.6f, -5.0f}, {0, 0.7f, 0.5f}},
+      {"rear_close", {0.8f, 2.4f, -6.0f}, {0, 0.7f, 0}},
+      {"front34", {-4.0f, 2.6f, 6.0f}, {0, 0.7f, 0}},
+      {"across_the_lot", {6.0f, 3.0f, -18.0f}, {0, 0.7f, 0}},
+  };
+  auto difference = [](Rgba8 a, Rgba8 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+  for (const View& v : views) {
+    SCOPED_TRACE(v.name);
+    const Image empty = Shoot("detail_empty_" + v.name, v.eye, v.target);
+    CarVisualOptions options;
+    options.paint = paint;
+    GameObject* full = BuildPlayerCarVisual(nullptr, options);
+    const Image want = Shoot("detail_full_" + v.name, v.eye, v.target);
+    engine::DestroyImmediate(full);
+    GameObject* parked = BuildParkedCar(nullptr, paint);
+    const Image got = Shoot("detail_parked_" + v.name, v.eye, v.target);
+    engine::DestroyImmediate(parked);
+    int car = 0, differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if (difference(want.At(x, y), empty.At(x, y)) > 0) ++car;
+        if (difference(want.At(x, y), got.At(x, y)) > 48) ++differing;
+      }
+    }
+    ASSERT_GT(car, kWidth * kHeight / 200) << "the car is in view";
+    EXPECT_LT(differing, car / 80) << differing << " of " << car << " pixels of the car and its shadow";
+  }
+}
+
 TEST_F(CarRenderTest, LampsGlowWhenSwitchedOn) {
   GameObject* car = BuildPlayerCarVisual(nullptr);
   engine::Transform* lights = car->transform()->Find(names::kLights);

@@ -203,6 +203,10 @@ bool GlDevice::Draw(const DrawCall& call) {
   glUseProgram(program->Id());
   glUniformMatrix4fv(program->uniforms.model, 1, GL_FALSE, glm::value_ptr(call.model));
   glUniformMatrix4fv(program->uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(call.viewProjection));
+  if (program->uniforms.modelViewProjection >= 0) {
+    glm::mat4 modelViewProjection = call.viewProjection * call.model;
+    glUniformMatrix4fv(program->uniforms.modelViewProjection, 1, GL_FALSE, glm::value_ptr(modelViewProjection));
+  }
   glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(call.model)));
   glUniformMatrix3fv(program->uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
   glUniform3fv(program->uniforms.lightDirection, 1, glm::value_ptr(LightTravelDirection(lighting_)));

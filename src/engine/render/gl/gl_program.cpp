@@ -74,8 +74,9 @@ std::optional<GlProgram> GlProgram::Build(const ShaderInfo& info, std::string_vi
   }
 
   auto location = [&](std::string_view uniform) { return glGetUniformLocation(program.id_, std::string(uniform).c_str()); };
-  program.uniforms = {location("u_model"),          location("u_viewProjection"), location("u_normalMatrix"),
-                      location("u_lightDirection"), location("u_lightColor"),     location("u_ambient")};
+  program.uniforms = {location("u_model"),          location("u_viewProjection"), location("u_modelViewProjection"),
+                      location("u_normalMatrix"),   location("u_lightDirection"), location("u_lightColor"),
+                      location("u_ambient")};
   GLint unit = 0;
   for (const ShaderProperty& property : info.properties) {
     bool texture = property.type == ShaderPropertyType::Texture;

@@ -36,7 +36,7 @@ class GlProgram {
 
   // The device's own uniforms.
   struct DeviceUniforms {
-    GLint model = -1, viewProjection = -1, normalMatrix = -1;
+    GLint model = -1, viewProjection = -1, modelViewProjection = -1, normalMatrix = -1;
     GLint lightDirection = -1, lightColor = -1, ambient = -1;
   };
   DeviceUniforms uniforms;

@@ -50,6 +50,7 @@ CullMode CullFor(CullMode wanted, const Matrix4& model) {
 RenderStats& RenderStats::operator+=(const RenderStats& o) {
   cameras += o.cameras;
   drawCalls += o.drawCalls;
+  triangles += o.triangles;
   culledByLayer += o.culledByLayer;
   culledByFrustum += o.culledByFrustum;
   return *this;
@@ -83,7 +84,9 @@ bool CameraRenderer::Render(const Camera& camera, const AttachedDevice& device, 
     return a.subMesh < b.subMesh;
   });
   for (const Item& item : items_) {
-    if (Draw(item, device, worldToClip)) ++stats.drawCalls;
+    if (!Draw(item, device, worldToClip)) continue;
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(item.renderer->mesh->GetSubMesh(item.subMesh).indexCount / 3);
   }
   ++stats.cameras;
   return true;

@@ -16,6 +16,7 @@ class MeshRenderer;
 struct RenderStats {
   int cameras = 0;          // cameras drawn
   int drawCalls = 0;        // draws the device accepted
+  int triangles = 0;        // triangles of those draws
   int culledByLayer = 0;    // renderers left out by a culling mask (once per camera)
   int culledByFrustum = 0;  // renderers whose bounds lay outside a view (once per camera)
 

@@ -18,6 +18,7 @@ layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
 uniform mat4 u_model;
 uniform mat4 u_viewProjection;
+uniform mat4 u_modelViewProjection;  // u_viewProjection * u_model, multiplied once per draw
 uniform mat3 u_normalMatrix;
 )glsl";
 
@@ -69,35 +70,36 @@ void main() {
 }
 )glsl";
 
+// The lit program is the one most triangles go through, and a software GL shades vertices and
+// sets up triangles on one thread but shades pixels on all of them: so the vertex stage does
+// the least it can (one matrix for the position) and hands on the fewest values to interpolate
+// (the mesh's own UV; each texture's scale and offset, affine, are applied per pixel instead,
+// which gives the same coordinates).
 inline constexpr std::string_view kLitVertex = R"glsl(
-uniform vec4 _MainTex_ST;
-uniform vec4 _DecalTex_ST;
 out vec2 v_uv;
-out vec2 v_uv2;
 out vec3 v_normal;
 void main() {
-  vec4 world = u_model * vec4(a_position, 1.0);
-  v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
-  v_uv2 = a_uv * _DecalTex_ST.xy + _DecalTex_ST.zw;
+  v_uv = a_uv;
   v_normal = u_normalMatrix * a_normal;
-  gl_Position = u_viewProjection * world;
+  gl_Position = u_modelViewProjection * vec4(a_position, 1.0);
 }
 )glsl";
 
 inline constexpr std::string_view kLitFragment = R"glsl(
 uniform sampler2D _MainTex;
 uniform sampler2D _DecalTex;
+uniform vec4 _MainTex_ST;
+uniform vec4 _DecalTex_ST;
 uniform vec4 _Color;
 uniform vec4 _EmissionColor;
 uniform vec3 u_lightDirection;  // normalised, the way the light travels
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 in vec2 v_uv;
-in vec2 v_uv2;
 in vec3 v_normal;
 void main() {
-  vec4 albedo = texture(_MainTex, v_uv) * _Color;
-  vec4 decal = texture(_DecalTex, v_uv2);
+  vec4 albedo = texture(_MainTex, v_uv * _MainTex_ST.xy + _MainTex_ST.zw) * _Color;
+  vec4 decal = texture(_DecalTex, v_uv * _DecalTex_ST.xy + _DecalTex_ST.zw);
   vec3 base = mix(albedo.rgb, decal.rgb, decal.a);
   float len = length(v_normal);
   float diffuse = len > 0.0 ? max(dot(v_normal / len, -u_lightDirection), 0.0) : 0.0;

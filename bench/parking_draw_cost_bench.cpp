@@ -1,0 +1,80 @@
+// Where the drawing time of a parking frame goes on Mesa's software GL (llvmpipe): the same
+// frame as ParkingFrameDrawnBySoftwareGl with a fixed random seed (eight parked cars), whole and
+// with parts of it left out, so that the cost of each part is the difference to the whole.
+//
+//   Whole        the frame as the player sees it
+//   NoParkedCars the parked cars' renderers off
+//   NoPlayerCar  the drivable car's renderers off
+//   NoCars       both off: the lot, its props and scenery, the HUD
+//   SmallScreen  the whole frame at 320 x 180: what it saves is the cost of filling pixels
+
+#include <benchmark/benchmark.h>
+
+#include <GLES3/gl3.h>
+
+#include <string_view>
+
+#include "content/car/car_names.h"
+#include "engine/core/random.h"
+#include "engine/render/scene/mesh_renderer.h"
+#include "engine/render/scene/render_output.h"
+#include "engine/render/scene/render_system.h"
+#include "game/menu/scene_numbers.h"
+#include "scene_world.h"
+
+namespace engine {
+namespace {
+
+using bench::SceneWorld;
+
+// The level's draw of parked cars is random; with this seed the lot holds eight, the most seen.
+constexpr std::uint32_t kSeed = 3;
+
+enum class Variant { Whole, NoParkedCars, NoPlayerCar, NoCars, SmallScreen };
+
+// Switches off every renderer under the objects called `name` in the subtree of `object`.
+void DisableRenderers(const GameObject& object, std::string_view name) {
+  if (object.name == name) {
+    for (MeshRenderer* r : object.GetComponentsInChildren<MeshRenderer>(true)) r->setEnabled(false);
+    return;
+  }
+  for (const auto& child : object.children()) DisableRenderers(*child, name);
+}
+
+void DisableCars(std::string_view name) {
+  for (const auto& root : SceneManager::GetActiveScene().roots()) DisableRenderers(*root, name);
+}
+
+void ParkingDrawCost(benchmark::State& state) {
+  const auto variant = static_cast<Variant>(state.range(0));
+  const bool small = variant == Variant::SmallScreen;
+  Random::Seed(kSeed);
+  bool gl = false;
+  SceneWorld level(game::SceneNumbers::kParking, [&](RenderSystem& renderer) {
+    renderer.SetOutput(RenderOutput::Create(
+        {.headless = true, .screenshot = true, .width = small ? 320 : bench::kWidth, .height = small ? 180 : bench::kHeight}));
+    gl = renderer.output()->backend() == RenderBackend::GlOffscreen;
+  });
+  if (!gl) {
+    state.SkipWithError("no offscreen GL ES 3.0 context");
+    return;
+  }
+  if (variant == Variant::NoParkedCars || variant == Variant::NoCars) DisableCars(content::car::names::kParkedCar);
+  if (variant == Variant::NoPlayerCar || variant == Variant::NoCars) DisableCars(content::car::names::kPlayerCar);
+  level.Step();
+  glFinish();
+  for (auto _ : state) {
+    level.Step();
+    glFinish();
+  }
+  level.Report(state);
+  state.counters["scene_triangles"] = RenderSystem::Main().lastFrameStats().triangles;
+}
+BENCHMARK(ParkingDrawCost)
+    ->ArgName("variant")
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace engine
