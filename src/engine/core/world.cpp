@@ -279,7 +279,7 @@ void World::AdvanceLoad() {
     if (builder) builder();
     --buildDepth_;
     building_ = nullptr;
-    load.pendingAwake = std::move(pendingAwake_);
+    load.pendingAwake.assign(pendingAwake_.begin(), pendingAwake_.end());
     pendingAwake_.clear();
     load.operation->progress = 0.9f;
     load.stage = 2;
@@ -298,7 +298,7 @@ void World::AdvanceLoad() {
   }
   retiredScenes_.push_back(std::move(active_));
   active_ = std::move(done->scene);
-  std::vector<Ref<Component>> pending(done->pendingAwake.begin(), done->pendingAwake.end());
+  std::vector<Ref<Component>> pending = std::move(done->pendingAwake);
   for (auto& c : pending) {
     if (c) c->pending_ = false;
   }

@@ -99,7 +99,9 @@ class World {
     int buildIndex;
     std::shared_ptr<AsyncOperation> operation;
     std::unique_ptr<Scene> scene;
-    std::vector<Component*> pendingAwake;
+    // Held as handles: a component the builder created and then destroyed is freed at the end
+    // of the build's frame, before the scene wakes a frame later.
+    std::vector<Ref<Component>> pendingAwake;
     int stage = 0;
     bool async = true;
   };

@@ -56,6 +56,22 @@ TEST_F(SceneTest, AsyncLoadReportsProgressAndKeepsSurvivors) {
   EXPECT_TRUE(keeper->IsAlive());
 }
 
+// A builder may remove what it just made (a template trimmed after it was placed, say): the
+// removed component is freed at the end of the build's frame and must not be woken when the
+// scene activates a frame later.
+TEST_F(SceneTest, AComponentDestroyedWhileTheSceneIsBuiltIsNeverWoken) {
+  SceneManager::Register(2, "trimmed", [] {
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Counter>();
+    DestroyImmediate(GameObject::Create("trimmed", root->transform())->AddComponent<Counter>());
+  });
+  auto op = SceneManager::LoadSceneAsync(2);
+  for (int frame = 0; frame < 4; ++frame) Frame();
+  ASSERT_TRUE(op->isDone);
+  EXPECT_EQ(Counter::awakes, 1);
+  EXPECT_NE(SceneManager::GetActiveScene().FindRoot("root"), nullptr);
+}
+
 TEST_F(SceneTest, UnknownSceneIsRefusedAndSyncLoadEndsThisFrame) {
   EXPECT_EQ(SceneManager::LoadSceneAsync(42), nullptr);
   SceneManager::LoadScene(1);
