@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/offscreen_shot.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -70,24 +72,11 @@ class CarRenderTest : public testing::Test {
 
   // Draws the view from `eye` towards `target`, saves it as car_preview/<name>.png and returns it.
   Image Shoot(const std::string& name, const Vector3& eye, const Vector3& target, const Vector3& up = {0, 1, 0}) {
-    camera->transform()->setPosition(eye);
-    camera->transform()->LookAt(target, up);
-    engine::RenderSystem& renderer = engine::RenderSystem::Main();
-    renderer.RenderFrame();
-    std::filesystem::path file = std::filesystem::path(MARVEK_BINARY_DIR) / "car_preview" / (name + ".png");
-    EXPECT_TRUE(renderer.SaveScreenshot(file));
-    std::optional<Image> image = engine::LoadPng(file);
-    EXPECT_TRUE(image);
-    return image ? *image : Image(kWidth, kHeight);
+    return ShootView(camera, "car_preview", name, eye, target, kWidth, kHeight, up);
   }
 
   // The pixel where a point of the world shows in the last view.
-  Rgba8 PixelAt(const Image& image, const Vector3& world) const {
-    Vector3 screen = camera->WorldToScreenPoint(world);
-    int x = std::clamp(static_cast<int>(screen.x), 0, image.Width() - 1);
-    int y = std::clamp(image.Height() - 1 - static_cast<int>(screen.y), 0, image.Height() - 1);
-    return image.At(x, y);
-  }
+  Rgba8 PixelAt(const Image& image, const Vector3& world) const { return content::PixelAt(camera, image, world); }
 
   static bool IsSky(Rgba8 p) {
     auto near = [](std::uint8_t v, float c) { return std::abs(static_cast<int>(v) - static_cast<int>(c * 255)) < 6; };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/offscreen_shot.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -61,23 +63,10 @@ class ParkingRenderTest : public testing::Test {
   }
 
   Image Shoot(const std::string& name, const Vector3& eye, const Vector3& target) {
-    camera->transform()->setPosition(eye);
-    camera->transform()->LookAt(target);
-    engine::RenderSystem& renderer = engine::RenderSystem::Main();
-    renderer.RenderFrame();
-    std::filesystem::path file = std::filesystem::path(MARVEK_BINARY_DIR) / "parking_preview" / (name + ".png");
-    EXPECT_TRUE(renderer.SaveScreenshot(file));
-    std::optional<Image> image = engine::LoadPng(file);
-    EXPECT_TRUE(image);
-    return image ? *image : Image(kWidth, kHeight);
+    return ShootView(camera, "parking_preview", name, eye, target, kWidth, kHeight);
   }
 
-  Rgba8 PixelAt(const Image& image, const Vector3& world) const {
-    Vector3 screen = camera->WorldToScreenPoint(world);
-    int x = std::clamp(static_cast<int>(screen.x), 0, image.Width() - 1);
-    int y = std::clamp(image.Height() - 1 - static_cast<int>(screen.y), 0, image.Height() - 1);
-    return image.At(x, y);
-  }
+  Rgba8 PixelAt(const Image& image, const Vector3& world) const { return content::PixelAt(camera, image, world); }
 
   // The chase view behind the car at its start.
   Image ShootStart(const std::string& name, const Layout& layout) {
