@@ -194,7 +194,9 @@ GameObject* BuildParkedCar(Transform* parent, const engine::Color& color) {
   AddPlates(car, meshes, m, false);
   AddShadow(car, meshes, m);
   // Nothing of a parked car moves: one draw per material instead of one per part and material.
-  engine::CombineStaticRenderers(*car, std::string(names::kParkedBatch));
+  // Every parked car is built alike, so the merge is made once and shared by all of them.
+  static engine::SharedStaticBatch batch;
+  batch.Combine(*car, std::string(names::kParkedBatch));
   return car;
 }
 

@@ -195,5 +195,44 @@ TEST_F(CombineStaticRenderersTest, ASubtreeThatDrawsNothingIsLeftAlone) {
   EXPECT_EQ(root->transform()->childCount(), 1);
 }
 
+// Copies of one prop in other colours share one merge, each drawn in its own colours; a prop
+// built otherwise gets a merge of its own.
+TEST_F(CombineStaticRenderersTest, PropsBuiltAlikeShareOneMergeWithTheirOwnMaterials) {
+  auto build = [this](const char* name, std::shared_ptr<Material> body, std::shared_ptr<Material> trim, float x) {
+    GameObject* root = GameObject::Create(name);
+    root->transform()->setPosition({x, 0, 6});
+    MakeQuad({0, 0, 0}, 1, 1, body, 0, root->transform());
+    MakeQuad({0, 1, 0}, 1, 0.5f, trim, 0, root->transform());
+    MakeQuad({1, 0, 0}, 0.5f, 1, body, 0, root->transform());
+    return root;
+  };
+  auto red = Unlit({1, 0, 0, 1}), blue = Unlit({0, 0, 1, 1}), white = Unlit(Color::White()), black = Unlit({0, 0, 0, 1});
+  SharedStaticBatch batch;
+  MeshRenderer* first = batch.Combine(*build("First", red, white, -3), "batch");
+  MeshRenderer* second = batch.Combine(*build("Second", blue, black, 3), "batch");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->mesh, first->mesh) << "merged once";
+  EXPECT_EQ(first->sharedMaterials, (std::vector<std::shared_ptr<Material>>{red, white}));
+  EXPECT_EQ(second->sharedMaterials, (std::vector<std::shared_ptr<Material>>{blue, black}));
+
+  // Built alike but with its two body quads in different colours: one merged group of the
+  // first would need two materials, so it is merged afresh.
+  auto green = Unlit({0, 1, 0, 1});
+  GameObject* mixed = build("Mixed", blue, black, 0);
+  mixed->transform()->GetChild(2)->gameObject()->GetComponent<MeshRenderer>()->sharedMaterials = {green};
+  MeshRenderer* third = batch.Combine(*mixed, "batch");
+  ASSERT_NE(third, nullptr);
+  EXPECT_NE(third->mesh, first->mesh);
+  EXPECT_EQ(third->sharedMaterials, (std::vector<std::shared_ptr<Material>>{blue, black, green}));
+
+  GameObject* other = GameObject::Create("Other");
+  MakeQuad({0, 0, 0}, 2, 2, red, 0, other->transform());
+  MeshRenderer* fourth = batch.Combine(*other, "batch");
+  ASSERT_NE(fourth, nullptr);
+  EXPECT_NE(fourth->mesh, third->mesh) << "built otherwise: merged afresh";
+  EXPECT_EQ(fourth->mesh->data().indices.size(), 6u);  // one quad
+}
+
 }  // namespace
 }  // namespace engine

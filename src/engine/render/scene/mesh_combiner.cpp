@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -145,10 +146,10 @@ std::vector<MeshInstance> DrawnInstances(const GameObject& root) {
   return instances;
 }
 
-MeshRenderer* CombineStaticRenderers(GameObject& root, std::string name) {
-  std::vector<MeshInstance> instances = DrawnInstances(root);
-  CombinedMesh combined = CombineMeshes(instances, name);
-  if (!combined.mesh) return nullptr;
+namespace {
+
+// Switches the subtree's drawing renderers off and draws `combined` on a new child instead.
+MeshRenderer* ReplaceRenderers(GameObject& root, CombinedMesh combined, std::string name) {
   // Off before the new renderer exists, so that only the sources are switched off.
   for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
     if (renderer->enabled() && renderer->mesh) renderer->setEnabled(false);
@@ -159,6 +160,59 @@ MeshRenderer* CombineStaticRenderers(GameObject& root, std::string name) {
   renderer->mesh = std::move(combined.mesh);
   renderer->sharedMaterials = std::move(combined.materials);
   return renderer;
+}
+
+}  // namespace
+
+MeshRenderer* CombineStaticRenderers(GameObject& root, std::string name) {
+  CombinedMesh combined = CombineMeshes(DrawnInstances(root), name);
+  if (!combined.mesh) return nullptr;
+  return ReplaceRenderers(root, std::move(combined), std::move(name));
+}
+
+bool SharedStaticBatch::Matches(const std::vector<MeshInstance>& instances) const {
+  if (!mesh_ || instances.size() != source_.size()) return false;
+  for (std::size_t i = 0; i < instances.size(); ++i) {
+    const MeshInstance& a = instances[i];
+    const MeshInstance& b = source_[i];
+    if (a.mesh != b.mesh || a.transform != b.transform || a.materials.size() != b.materials.size()) return false;
+  }
+  // The same slots must share a material in both, so that each merged group maps to one.
+  std::map<const Material*, const Material*> counterpart;
+  for (std::size_t i = 0; i < instances.size(); ++i) {
+    for (std::size_t k = 0; k < instances[i].materials.size(); ++k) {
+      auto [it, added] = counterpart.emplace(source_[i].materials[k].get(), instances[i].materials[k].get());
+      if (!added && it->second != instances[i].materials[k].get()) return false;
+    }
+  }
+  return true;
+}
+
+MeshRenderer* SharedStaticBatch::Combine(GameObject& root, std::string name) {
+  std::vector<MeshInstance> instances = DrawnInstances(root);
+  if (Matches(instances)) {
+    CombinedMesh reused{mesh_, {}};
+    for (const MaterialSource& from : materials_) reused.materials.push_back(instances[from.instance].materials[from.slot]);
+    return ReplaceRenderers(root, std::move(reused), std::move(name));
+  }
+  CombinedMesh combined = CombineMeshes(instances, name);
+  if (!combined.mesh) return nullptr;
+  materials_.clear();
+  for (const std::shared_ptr<Material>& material : combined.materials) {
+    MaterialSource from;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+      const auto& slots = instances[i].materials;
+      auto at = std::find(slots.begin(), slots.end(), material);
+      if (at != slots.end()) {
+        from = {i, static_cast<std::size_t>(at - slots.begin())};
+        break;
+      }
+    }
+    materials_.push_back(from);
+  }
+  mesh_ = combined.mesh;
+  source_ = std::move(instances);
+  return ReplaceRenderers(root, std::move(combined), std::move(name));
 }
 
 }  // namespace engine

@@ -56,4 +56,28 @@ std::vector<MeshInstance> DrawnInstances(const GameObject& root);
 // nothing.
 MeshRenderer* CombineStaticRenderers(GameObject& root, std::string name = "combinedMesh");
 
+// CombineStaticRenderers for many subtrees built alike (copies of one template that differ only
+// in their materials, such as parked cars in several colours): the first subtree is merged, and
+// every later one whose renderers draw the same meshes at the same places reuses that merged
+// mesh, drawn with its own materials. A subtree built otherwise is merged afresh (and becomes
+// the one reused).
+class SharedStaticBatch {
+ public:
+  MeshRenderer* Combine(GameObject& root, std::string name = "combinedMesh");
+
+ private:
+  // Where the merged mesh's materials were taken from: material i is slot `slot` of instance
+  // `instance` of the merged subtree.
+  struct MaterialSource {
+    std::size_t instance = 0;
+    std::size_t slot = 0;
+  };
+
+  bool Matches(const std::vector<MeshInstance>& instances) const;
+
+  std::vector<MeshInstance> source_;  // what the merged subtree drew
+  std::shared_ptr<Mesh> mesh_;
+  std::vector<MaterialSource> materials_;
+};
+
 }  // namespace engine
