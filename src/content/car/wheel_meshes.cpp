@@ -15,16 +15,19 @@ using engine::mathf::Pi;
 
 constexpr float kBarrelRadius = 0.166f;
 
-// A spoke from radius r0 to r1 at angle `angle` round the axle: its width goes from w0 to w1,
-// its outer face from axial a0 to a1 (a dish).
+// A spoke from radius r0 to r1 round the axle, starting at angle `angle` and ending at `angle1`
+// (the same angle: a straight spoke; another: one swept round, as a turbine blade or one leg of
+// a split spoke): its width goes from w0 to w1, its outer face from axial a0 to a1 (a dish).
 MeshData Spoke(float angle, float r0, float r1, float w0, float w1, float a0, float a1, float thickness,
-               const CarDetail& detail) {
-  const Vector3 radial(0, std::cos(angle), std::sin(angle));
-  const Vector3 tangent(0, -std::sin(angle), std::cos(angle));
+               const CarDetail& detail, float angle1 = -1000.0f) {
+  if (angle1 < -999.0f) angle1 = angle;
   std::vector<SweepFrame> frames;
   constexpr int kSteps = 4;
   for (int i = 0; i <= kSteps; ++i) {
     float t = static_cast<float>(i) / kSteps;
+    float at = angle + (angle1 - angle) * t;
+    const Vector3 radial(0, std::cos(at), std::sin(at));
+    const Vector3 tangent(0, -std::sin(at), std::cos(at));
     float r = r0 + (r1 - r0) * t;
     float a = a0 + (a1 - a0) * t - thickness * 0.5f;
     frames.push_back({radial * r + Vector3(a, 0, 0), tangent * (w0 + (w1 - w0) * t), Vector3(1, 0, 0)});
@@ -73,6 +76,72 @@ void AddSpokes(MeshBuilder& rim, int count, float w0, float w1, const CarDetail&
   rim.Add(2, DiscX(0.14f, -0.01f, detail.roundSegments));
 }
 
+// The hub the spokes meet, with a chrome centre cap of `cap` radius, and the dark brake disc.
+void AddHub(MeshBuilder& rim, float cap, const CarDetail& detail) {
+  rim.Add(0, Revolve({{0.035f, 0.075f}, {0.062f, 0.07f}, {0.068f, 0.05f}, {0.068f, 0.0f}}, RoundSegments(detail, 32),
+                     false, 40.0f));
+  rim.Add(1, HubCap(0.080f, cap, detail));
+  rim.Add(2, DiscX(0.14f, -0.01f, detail.roundSegments));
+}
+
+float Turn(int k, int count) { return 2.0f * Pi * static_cast<float>(k) / static_cast<float>(count); }
+
+// Sixteen thin spokes crossing each other in pairs: a cross-laced mesh.
+void AddMesh(MeshBuilder& rim, const CarDetail& detail) {
+  for (int k = 0; k < 8; ++k) {
+    const float a = Turn(k, 8);
+    rim.Add(0, Spoke(a, 0.06f, 0.168f, 0.012f, 0.012f, 0.064f, 0.060f, 0.014f, detail, a + 0.55f));
+    rim.Add(0, Spoke(a + 0.55f, 0.06f, 0.168f, 0.012f, 0.012f, 0.070f, 0.066f, 0.014f, detail, a));
+  }
+  // A chrome ring half-way out where the lacing crosses.
+  rim.Add(1, Torus(0.115f, 0.006f, detail.roundSegments, 8), Pose({0.072f, 0, 0}));
+  AddHub(rim, 0.04f, detail);
+}
+
+// Twelve blades swept round the hub behind a flat chrome face disc.
+void AddTurbine(MeshBuilder& rim, const CarDetail& detail) {
+  for (int k = 0; k < 12; ++k) {
+    const float a = Turn(k, 12);
+    rim.Add(0, Spoke(a, 0.07f, 0.166f, 0.020f, 0.034f, 0.058f, 0.056f, 0.016f, detail, a + 0.45f));
+  }
+  rim.Add(1, Revolve({{0.074f, 0.085f}, {0.080f, 0.07f}, {0.082f, 0.0f}}, RoundSegments(detail, 32), false, 40.0f));
+  rim.Add(2, DiscX(0.14f, -0.01f, detail.roundSegments));
+}
+
+// A wide polished lip stepping down to four short spokes set deep in the wheel.
+void AddDeepDish(MeshBuilder& rim, const CarDetail& detail) {
+  rim.Add(1, Revolve({{0.078f, 0.186f}, {0.080f, 0.176f}, {0.072f, 0.168f}, {0.030f, 0.150f}, {0.024f, 0.140f}},
+                     detail.roundSegments, false, 30.0f));
+  for (int k = 0; k < 4; ++k) {
+    rim.Add(0, Spoke(Turn(k, 4) + 0.4f, 0.045f, 0.146f, 0.050f, 0.060f, 0.030f, 0.026f, 0.026f, detail));
+  }
+  rim.Add(0, Revolve({{0.0f, 0.075f}, {0.03f, 0.07f}, {0.036f, 0.05f}, {0.036f, 0.0f}}, RoundSegments(detail, 32),
+                     false, 40.0f));
+  rim.Add(1, HubCap(0.050f, 0.03f, detail));
+  rim.Add(2, DiscX(0.14f, -0.01f, detail.roundSegments));
+}
+
+// Five pairs of thin spokes, each pair splitting a little apart towards the rim.
+void AddSplitSpokes(MeshBuilder& rim, const CarDetail& detail) {
+  for (int k = 0; k < 5; ++k) {
+    const float a = Turn(k, 5);
+    rim.Add(0, Spoke(a - 0.05f, 0.05f, 0.168f, 0.016f, 0.018f, 0.066f, 0.060f, 0.022f, detail, a - 0.15f));
+    rim.Add(0, Spoke(a + 0.05f, 0.05f, 0.168f, 0.016f, 0.018f, 0.066f, 0.060f, 0.022f, detail, a + 0.15f));
+  }
+  AddHub(rim, 0.032f, detail);
+}
+
+// Five broad forged spokes, each forking into a Y half-way out; the chrome cap is large.
+void AddForgedY(MeshBuilder& rim, const CarDetail& detail) {
+  for (int k = 0; k < 5; ++k) {
+    const float a = Turn(k, 5);
+    rim.Add(0, Spoke(a, 0.05f, 0.11f, 0.040f, 0.030f, 0.068f, 0.064f, 0.026f, detail));
+    rim.Add(0, Spoke(a, 0.105f, 0.168f, 0.018f, 0.022f, 0.064f, 0.060f, 0.024f, detail, a - 0.22f));
+    rim.Add(0, Spoke(a, 0.105f, 0.168f, 0.018f, 0.022f, 0.064f, 0.060f, 0.024f, detail, a + 0.22f));
+  }
+  AddHub(rim, 0.05f, detail);
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Mesh> BuildTyreMesh(const CarDetail& detail) {
@@ -94,10 +163,15 @@ std::shared_ptr<engine::Mesh> BuildTyreMesh(const CarDetail& detail) {
 std::shared_ptr<engine::Mesh> BuildRimMesh(int style, const CarDetail& detail) {
   MeshBuilder rim(3);
   rim.Add(0, Barrel(detail));
-  switch (std::clamp(style, 0, kRimStyles - 1)) {
+  switch (std::clamp(style, 0, kRimDesigns - 1)) {
     case 0: AddSteel(rim, detail); break;
     case 1: AddSpokes(rim, 5, 0.060f, 0.048f, detail); break;
-    default: AddSpokes(rim, 10, 0.018f, 0.026f, detail); break;
+    case 2: AddSpokes(rim, 10, 0.018f, 0.026f, detail); break;
+    case 3: AddMesh(rim, detail); break;
+    case 4: AddTurbine(rim, detail); break;
+    case 5: AddDeepDish(rim, detail); break;
+    case 6: AddSplitSpokes(rim, detail); break;
+    default: AddForgedY(rim, detail); break;
   }
   return rim.Build("rim" + std::to_string(style));
 }

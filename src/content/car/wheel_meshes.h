@@ -13,10 +13,14 @@ namespace content::car {
 // the rim. Symmetric, so one tyre serves both sides.
 std::shared_ptr<engine::Mesh> BuildTyreMesh(const CarDetail& detail = kFullDetail);
 
-// Rim patterns: 0 steel wheel with a hub cap, 1 five spokes, 2 ten thin spokes. The outer face
-// looks along +x (a right-hand wheel); left-hand wheels turn it half a turn about y. Submeshes:
-// 0 the rim's metal, 1 chrome, 2 dark recesses.
+// Rim patterns: 0 steel wheel with a hub cap, 1 five spokes, 2 ten thin spokes, 3 cross-laced
+// mesh, 4 turbine blades behind a chrome face, 5 deep dish with four spokes, 6 five split spokes,
+// 7 five forged Y spokes. The outer face looks along +x (a right-hand wheel); left-hand wheels
+// turn it half a turn about y. Submeshes: 0 the rim's metal, 1 chrome, 2 dark recesses.
+// kRimStyles of them are part of every car's mesh set (CarMeshes::rims); the rest are made when
+// first fitted.
 inline constexpr int kRimStyles = 3;
+inline constexpr int kRimDesigns = 8;
 std::shared_ptr<engine::Mesh> BuildRimMesh(int style, const CarDetail& detail = kFullDetail);
 
 }  // namespace content::car

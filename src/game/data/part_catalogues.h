@@ -5,13 +5,13 @@
 
 #include "engine/core/math.h"
 #include "engine/core/prefab.h"
-#include "engine/platform/image.h"
+#include "engine/render/scene/texture.h"
 
 namespace game {
 
 // The author-filled part catalogues, read-only to the game. Entry 0 of each template list is the
-// part a new car has. Textures are shared pictures.
-using Texture = std::shared_ptr<const engine::Image>;
+// part a new car has. Textures are shared pictures, given to materials as they are.
+using Texture = std::shared_ptr<engine::Texture>;
 
 struct SpoilerData {
   std::vector<engine::Prefab> spoilers;

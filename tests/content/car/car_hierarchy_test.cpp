@@ -294,10 +294,10 @@ TEST_F(CarHierarchyTest, StickerShowsOnlyWithAPictureOnStripsThatRideOnTheDoors)
 }
 
 TEST_F(CarHierarchyTest, PartTemplatesFitTheMountsAndTakeTheCarsPaint) {
-  EXPECT_EQ(SpoilerPrefabs().size(), 3u);
-  EXPECT_EQ(RimPrefabs().size(), 3u);
-  EXPECT_EQ(HoodPrefabs().size(), 2u);
-  EXPECT_EQ(ExhaustPrefabs().size(), 2u);
+  EXPECT_EQ(SpoilerPrefabs().size(), 6u);
+  EXPECT_EQ(RimPrefabs().size(), 8u);
+  EXPECT_EQ(HoodPrefabs().size(), 4u);
+  EXPECT_EQ(ExhaustPrefabs().size(), 4u);
   EXPECT_EQ(GrillPrefabs().size(), 4u);
 
   CarVisualOptions options;
@@ -308,7 +308,7 @@ TEST_F(CarHierarchyTest, PartTemplatesFitTheMountsAndTakeTheCarsPaint) {
 
   // The garage way: a copy waits hidden in a holder, then moves under the mount and is shown.
   GameObject* holder = GameObject::Create("holder");
-  GameObject* wing = engine::Instantiate(SpoilerPrefabs()[2], holder->transform());
+  GameObject* wing = engine::Instantiate(SpoilerPrefabs()[4], holder->transform());
   wing->SetActive(false);
   auto* wingRenderer = wing->GetComponent<engine::MeshRenderer>();
   EXPECT_NE(wingRenderer->sharedMaterials[0], paint);

@@ -232,7 +232,7 @@ TEST_F(CarRenderTest, GarageShowsPartsDecalsAndOpenings) {
   options.sticker = std::make_shared<engine::Texture2D>(sticker);
   GameObject* car = BuildPlayerCarVisual(nullptr, options);
   engine::Transform* t = car->transform();
-  engine::Instantiate(SpoilerPrefabs()[2], t->Find(std::string(names::kBaggage) + "/" + std::string(names::kSpoiler)));
+  engine::Instantiate(SpoilerPrefabs()[4], t->Find(std::string(names::kBaggage) + "/" + std::string(names::kSpoiler)));
   engine::Instantiate(HoodPrefabs()[1], t->Find(names::kHood));
   engine::Instantiate(ExhaustPrefabs()[1], t->Find(names::kExhaust));
   Image parts = Shoot("garage_parts", {4.6f, 2.4f, -4.8f}, {0, 0.7f, 0});
