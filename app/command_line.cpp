@@ -1,57 +1,130 @@
 #include "app/command_line.h"
 
-#include <charconv>
-#include <cstdio>
+#include <functional>
+
+#include "app/number_text.h"
 
 namespace app {
 namespace {
 
-bool ParseInt(const std::string& text, int& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
+// An option of the game's command line: its name, the name of its value (none for a flag), the
+// line of the usage text, and what it does with its value (an error text, or empty).
+struct OptionSpec {
+  const char* name;
+  const char* value;  // nullptr: a flag
+  const char* help;
+  std::function<std::string(Options&, const std::string&)> apply;
+};
+
+// Reads a number of the option's range into `out` (an integer type or float).
+template <class T>
+std::string Number(const std::string& option, const std::string& text, const NumberRange& range, T& out) {
+  NumberRead read = ReadNumber(text, range);
+  if (!read.value) return option + ": " + read.error;
+  out = static_cast<T>(*read.value);
+  return {};
 }
 
-bool ParseSize(const std::string& text, int& w, int& h) {
+std::string NotEmpty(const std::string& option, const std::string& text, const char* what, std::string& out) {
+  if (text.empty()) return option + " needs " + what + ", not an empty text";
+  out = text;
+  return {};
+}
+
+std::string Size(const std::string& text, Options& o) {
+  const std::string error = "--window needs a size such as 1280x720, each side from 64 to 16384";
   auto x = text.find('x');
-  if (x == std::string::npos) return false;
-  return ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 16384 &&
-         h <= 16384;
+  if (x == std::string::npos) return error;
+  const NumberRange side{64, 16384, true};
+  auto w = ReadNumber(text.substr(0, x), side);
+  auto h = ReadNumber(text.substr(x + 1), side);
+  if (!w.value || !h.value) return error;
+  o.windowWidth = static_cast<int>(*w.value);
+  o.windowHeight = static_cast<int>(*h.value);
+  return {};
+}
+
+const std::vector<OptionSpec>& Specs() {
+  static const std::vector<OptionSpec> specs = {
+      {"--headless", nullptr, "run without a window (fixed frame time, no sound)",
+       [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
+      {"--frames", "N", "stop after N frames",
+       [](Options& o, const std::string& v) { return Number("--frames", v, {1, 2147483647, true}, o.frames); }},
+      {"--frame-time", "SECONDS", "frame length of the headless loop (default 0.0333)",
+       [](Options& o, const std::string& v) { return Number("--frame-time", v, {0.001, 1, false}, o.frameTime); }},
+      {"--scene", "N", "start in scene N instead of the menu",
+       [](Options& o, const std::string& v) { return Number("--scene", v, {0, 2147483647, true}, o.scene); }},
+      {"--level", "N", "the level a level scene started with --scene plays (default: the highest unlocked)",
+       [](Options& o, const std::string& v) {
+         int level = 0;
+         std::string error = Number("--level", v, {1, 2147483647, true}, level);
+         if (error.empty()) o.level = level;
+         return error;
+       }},
+      {"--window", "WxH", "window size (default 1280x720)", [](Options& o, const std::string& v) { return Size(v, o); }},
+      {"--fullscreen", nullptr, "start in full screen",
+       [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }},
+      {"--data-dir", "DIR", "keep saves and settings in DIR",
+       [](Options& o, const std::string& v) { return NotEmpty("--data-dir", v, "a directory", o.dataDir); }},
+      {"--screenshot", "FILE", "write the last frame to FILE as PNG",
+       [](Options& o, const std::string& v) { return NotEmpty("--screenshot", v, "a file name", o.screenshot); }},
+      {"--script", "FILE", "play scripted input from FILE",
+       [](Options& o, const std::string& v) { return NotEmpty("--script", v, "a file name", o.script); }},
+      {"--draw", nullptr, "headless: draw every frame (otherwise only frames a screenshot is taken of)",
+       [](Options& o, const std::string&) { o.draw = true; return std::string(); }},
+      {"--seed", "N", "make the random draws (bonus, parked cars) repeatable",
+       [](Options& o, const std::string& v) {
+         std::uint32_t seed = 0;
+         std::string error = Number("--seed", v, {0, 4294967295.0, true}, seed);
+         if (error.empty()) o.seed = seed;
+         return error;
+       }},
+      {"--verbose", nullptr, "print diagnostic log lines",
+       [](Options& o, const std::string&) { o.verbose = true; return std::string(); }},
+      {"--help", nullptr, "show this text", [](Options& o, const std::string&) { o.help = true; return std::string(); }},
+  };
+  return specs;
+}
+
+const OptionSpec* Find(const std::string& name) {
+  for (const OptionSpec& spec : Specs()) {
+    if (name == spec.name || (name == "-h" && std::string(spec.name) == "--help")) return &spec;
+  }
+  return nullptr;
+}
+
+// Checks that need several options together.
+std::string CheckTogether(const Options& o) {
+  if (o.level && o.scene == 0) return "--level needs a level scene given with --scene";
+  if (o.draw && !o.headless) return "--draw is for headless runs (a window draws every frame)";
+  return {};
 }
 
 }  // namespace
 
 std::string UsageText() {
-  return "usage: marvek [options]\n"
-         "       marvek save decode FILE\n"
-         "       marvek save encode ID JSONFILE [--data-dir DIR]\n"
-         "\n"
-         "options:\n"
-         "  --headless            run without a window (fixed frame time, no sound)\n"
-         "  --frames N            stop after N frames\n"
-         "  --frame-time SECONDS  frame length of the headless loop (default 0.0333)\n"
-         "  --scene N             start in scene N instead of the menu\n"
-         "  --window WxH          window size (default 1280x720)\n"
-         "  --fullscreen          start in full screen\n"
-         "  --data-dir DIR        keep saves and settings in DIR\n"
-         "  --screenshot FILE     write the last frame to FILE as PNG\n"
-         "  --script FILE         play scripted input from FILE\n"
-         "  --seed N              make the random draws (bonus, parked cars) repeatable\n"
-         "  --verbose             print diagnostic log lines\n"
-         "  --help                show this text\n";
+  std::string text =
+      "usage: marvek [options]\n"
+      "       marvek save decode FILE\n"
+      "       marvek save encode ID JSONFILE [--data-dir DIR]\n"
+      "\n"
+      "options:\n";
+  for (const OptionSpec& spec : Specs()) {
+    std::string left = std::string("  ") + spec.name + (spec.value ? std::string(" ") + spec.value : "");
+    left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
+    text += left + spec.help + "\n";
+  }
+  return text;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   Options o;
-  auto value = [&](std::size_t& i, std::string& out) {
-    if (i + 1 >= args.size()) return false;
-    out = args[++i];
-    return true;
-  };
-  std::size_t i = 0;
   if (!args.empty() && args[0] == "save") {
-    for (i = 1; i < args.size(); ++i) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
       if (args[i] == "--data-dir") {
-        if (!value(i, o.dataDir)) return {std::nullopt, "--data-dir needs a directory"};
+        if (i + 1 >= args.size()) return {std::nullopt, "--data-dir needs a directory"};
+        if (std::string error = NotEmpty("--data-dir", args[++i], "a directory", o.dataDir); !error.empty())
+          return {std::nullopt, error};
       } else {
         o.saveCommand.push_back(args[i]);
       }
@@ -59,41 +132,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.saveCommand.empty()) return {std::nullopt, "save needs a command: decode or encode"};
     return {o, {}};
   }
-  for (; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    std::string v;
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--verbose") {
-      o.verbose = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--frames") {
-      if (!value(i, v) || !ParseInt(v, o.frames) || o.frames < 0) return {std::nullopt, "--frames needs a count"};
-    } else if (a == "--frame-time") {
-      if (!value(i, v) || std::sscanf(v.c_str(), "%f", &o.frameTime) != 1 || !(o.frameTime > 0 && o.frameTime <= 1))
-        return {std::nullopt, "--frame-time needs seconds between 0 and 1"};
-    } else if (a == "--scene") {
-      if (!value(i, v) || !ParseInt(v, o.scene)) return {std::nullopt, "--scene needs a scene number"};
-    } else if (a == "--window") {
-      if (!value(i, v) || !ParseSize(v, o.windowWidth, o.windowHeight))
-        return {std::nullopt, "--window needs a size such as 1280x720"};
-    } else if (a == "--data-dir") {
-      if (!value(i, o.dataDir)) return {std::nullopt, "--data-dir needs a directory"};
-    } else if (a == "--screenshot") {
-      if (!value(i, o.screenshot)) return {std::nullopt, "--screenshot needs a file name"};
-    } else if (a == "--seed") {
-      int seed = 0;
-      if (!value(i, v) || !ParseInt(v, seed) || seed < 0) return {std::nullopt, "--seed needs a whole number of at least 0"};
-      o.seed = static_cast<std::uint32_t>(seed);
-    } else if (a == "--script") {
-      if (!value(i, o.script)) return {std::nullopt, "--script needs a file name"};
-    } else {
-      return {std::nullopt, "unknown option: " + a};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const OptionSpec* spec = Find(args[i]);
+    if (!spec) return {std::nullopt, "unknown option: " + QuoteInput(args[i])};
+    std::string value;
+    if (spec->value) {
+      if (i + 1 >= args.size()) return {std::nullopt, std::string(spec->name) + " needs " + spec->value};
+      value = args[++i];
     }
+    if (std::string error = spec->apply(o, value); !error.empty()) return {std::nullopt, error};
   }
+  if (std::string error = CheckTogether(o); !error.empty()) return {std::nullopt, error};
   return {o, {}};
 }
 

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   app::ParseResult parsed = app::ParseCommandLine(args);
   if (!parsed.options) {
-    std::cerr << "marvek: " << parsed.error << "\n\n" << app::UsageText();
+    std::cerr << "marvek: " << parsed.error << " (marvek --help lists the options)\n";
     return 2;
   }
   const app::Options& options = *parsed.options;

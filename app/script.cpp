@@ -1,103 +1,151 @@
 #include "app/script.h"
 
-#include <charconv>
 #include <map>
 
+#include "app/number_text.h"
 #include "engine/input/key.h"
 
 namespace app {
 namespace {
 
-struct Shape {
-  int args;          // fixed count; -1 means "the rest of the line as one argument"
-  int firstNumber;   // index of the first numeric argument, or -1
+// The kinds of argument a command takes; a number kind carries its range.
+enum class Arg { Word, Key, Seconds, Count, Pixels, Angle, Scene };
+
+const NumberRange* RangeOf(Arg kind) {
+  static const NumberRange seconds{0.0, 86400.0, false};
+  static const NumberRange count{0.0, 1e7, true};
+  static const NumberRange pixels{-1e5, 1e5, false};
+  static const NumberRange angle{-90.0, 90.0, false};
+  static const NumberRange scene{-2147483648.0, 2147483647.0, true};
+  switch (kind) {
+    case Arg::Seconds: return &seconds;
+    case Arg::Count: return &count;
+    case Arg::Pixels: return &pixels;
+    case Arg::Angle: return &angle;
+    case Arg::Scene: return &scene;
+    default: return nullptr;
+  }
+}
+
+struct Verb {
+  std::vector<std::vector<Arg>> forms;  // the argument lists it accepts, told apart by length
+  const char* restOfLine = nullptr;     // set: one argument, the rest of the line, named so
 };
 
-const std::map<std::string, Shape, std::less<>>& Verbs() {
-  static const std::map<std::string, Shape, std::less<>> verbs = {
-      {"wait", {1, 0}},     {"frames", {1, 0}}, {"tap", {1, -1}},     {"press", {1, -1}},
-      {"release", {1, -1}}, {"hold", {2, 1}},   {"drag", {4, 1}},     {"key", {1, -1}},
-      {"keydown", {1, -1}}, {"keyup", {1, -1}}, {"type", {-1, -1}},   {"screenshot", {-1, -1}},
-      {"quit", {0, -1}},       {"expect-active", {1, -1}}, {"expect-inactive", {1, -1}},
-      {"expect-scene", {1, 0}},
+const std::map<std::string, Verb, std::less<>>& Verbs() {
+  using enum Arg;
+  static const std::map<std::string, Verb, std::less<>> verbs = {
+      {"wait", {{{Seconds}}}},
+      {"frames", {{{Count}}}},
+      {"tap", {{{Word}}}},
+      {"press", {{{Word}}}},
+      {"release", {{{Word}}}},
+      {"hold", {{{Word, Seconds}}}},
+      {"drag", {{{Word, Pixels, Pixels, Seconds}, {Word, Pixels, Pixels, Pixels, Pixels, Seconds}}}},
+      {"tilt", {{{Angle}}}},
+      {"key", {{{Key}}}},
+      {"keydown", {{{Key}}}},
+      {"keyup", {{{Key}}}},
+      {"type", {{}, "a text"}},
+      {"background", {{{}}}},
+      {"foreground", {{{}}}},
+      {"screenshot", {{}, "a file name"}},
+      {"quit", {{{}}}},
+      {"expect-active", {{{Word}}}},
+      {"expect-inactive", {{{Word}}}},
+      {"expect-scene", {{{Scene}}}},
   };
   return verbs;
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-bool IsNumber(const std::string& s) {
-  double value = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  return ec == std::errc() && end == s.data() + s.size();
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
 }
 
 std::vector<std::string> Words(std::string_view s) {
   std::vector<std::string> words;
   while (!(s = Trim(s)).empty()) {
-    std::size_t end = s.find_first_of(" \t");
+    std::size_t end = s.find_first_of(" \t\r");
     words.emplace_back(s.substr(0, end));
     s = end == std::string_view::npos ? std::string_view{} : s.substr(end);
   }
   return words;
 }
 
+std::string CountsText(const Verb& verb) {
+  std::string text;
+  for (std::size_t i = 0; i < verb.forms.size(); ++i) {
+    if (i > 0) text += " or ";
+    text += std::to_string(verb.forms[i].size());
+  }
+  bool one = verb.forms.size() == 1 && verb.forms[0].size() == 1;
+  return text + (one ? " argument" : " arguments");
+}
+
+// Checks one command's arguments against its verb; an error text, or empty.
+std::string ReadArguments(const Verb& verb, std::string_view rest, ScriptCommand& command) {
+  if (verb.restOfLine) {
+    if (rest.empty()) return command.verb + " needs " + verb.restOfLine;
+    command.args.emplace_back(rest);
+    return {};
+  }
+  command.args = Words(rest);
+  const std::vector<Arg>* form = nullptr;
+  for (const auto& f : verb.forms) {
+    if (f.size() == command.args.size()) form = &f;
+  }
+  if (!form) return command.verb + " takes " + CountsText(verb) + ", not " + std::to_string(command.args.size());
+  for (std::size_t i = 0; i < form->size(); ++i) {
+    const std::string& arg = command.args[i];
+    Arg kind = (*form)[i];
+    if (kind == Arg::Key && !engine::KeyFromName(arg)) return "unknown key '" + QuoteInput(arg) + "'";
+    if (const NumberRange* range = RangeOf(kind)) {
+      NumberRead number = ReadNumber(arg, *range);
+      if (!number.value) return number.error;
+      command.numbers.push_back(*number.value);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 ScriptParse ParseScript(std::string_view text) {
   ScriptParse result;
+  // Editors on some systems start a UTF-8 file with a byte-order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int lineNumber = 0;
+  auto fail = [&](const std::string& why) {
+    result.error = "line " + std::to_string(lineNumber) + ": " + why;
+    result.commands.clear();
+    return result;
+  };
   while (!text.empty()) {
     std::size_t newline = text.find('\n');
-    std::string_view raw = text.substr(0, newline);
+    std::string_view line = text.substr(0, newline);
     text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
     ++lineNumber;
-    std::string_view line = raw;
+    if (line.size() > kMaxScriptLine) return fail("longer than " + std::to_string(kMaxScriptLine) + " characters");
     // Comments run from a '#' to the end of the line, except inside the text of "type".
     std::string_view head = Trim(line);
-    bool isType = head.rfind("type", 0) == 0 && (head.size() == 4 || head[4] == ' ' || head[4] == '\t');
+    bool isType = head.starts_with("type") && (head.size() == 4 || IsBlank(head[4]));
     if (!isType) line = line.substr(0, line.find('#'));
     line = Trim(line);
-    if (line.empty() || line.front() == '#') continue;
+    if (line.empty()) continue;
 
     std::size_t verbEnd = line.find_first_of(" \t");
     ScriptCommand command;
     command.line = lineNumber;
     command.verb = std::string(line.substr(0, verbEnd));
     std::string_view rest = verbEnd == std::string_view::npos ? std::string_view{} : Trim(line.substr(verbEnd));
-    auto fail = [&](const std::string& why) {
-      result.error = "line " + std::to_string(lineNumber) + ": " + why;
-      result.commands.clear();
-      return result;
-    };
     auto verb = Verbs().find(command.verb);
-    if (verb == Verbs().end()) return fail("unknown command '" + command.verb + "'");
-    const Shape& shape = verb->second;
-    if (shape.args < 0) {
-      if (rest.empty()) return fail(command.verb + " needs " + (command.verb == "type" ? "a text" : "a file name"));
-      command.args.emplace_back(rest);
-    } else {
-      command.args = Words(rest);
-      if (static_cast<int>(command.args.size()) != shape.args) {
-        return fail(command.verb + " takes " + std::to_string(shape.args) + " argument" + (shape.args == 1 ? "" : "s") +
-                    ", not " + std::to_string(command.args.size()));
-      }
-      for (int i = std::max(0, shape.firstNumber); shape.firstNumber >= 0 && i < shape.args; ++i) {
-        if (!IsNumber(command.args[static_cast<std::size_t>(i)]))
-          return fail("'" + command.args[static_cast<std::size_t>(i)] + "' is not a number");
-      }
-      if (command.verb == "frames" && std::stod(command.args[0]) < 0) return fail("frames needs a count of 0 or more");
-      if ((command.verb == "wait" || command.verb == "hold") && std::stod(command.args.back()) < 0)
-        return fail(command.verb + " needs seconds of 0 or more");
-      if ((command.verb == "key" || command.verb == "keydown" || command.verb == "keyup") &&
-          !engine::KeyFromName(command.args[0])) {
-        return fail("unknown key '" + command.args[0] + "'");
-      }
-    }
+    if (verb == Verbs().end()) return fail("unknown command '" + QuoteInput(command.verb) + "'");
+    std::string error = ReadArguments(verb->second, rest, command);
+    if (!error.empty()) return fail(error);
     result.commands.push_back(std::move(command));
   }
   return result;

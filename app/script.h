@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@ struct ScriptCommand {
   int line = 0;
   std::string verb;
   std::vector<std::string> args;
+  // The numeric arguments in order, as the parser read and checked them: the player uses these,
+  // never the text again.
+  std::vector<double> numbers;
 };
 
 struct ScriptParse {
@@ -19,13 +23,20 @@ struct ScriptParse {
   bool ok() const { return error.empty(); }
 };
 
-// Parses a script: one command a line, `#` starts a comment, blank lines are skipped. Verbs and
-// argument counts and numbers are checked here, so a typo stops the run before it starts:
+// Lines longer than this are refused rather than read (and never echoed whole).
+inline constexpr std::size_t kMaxScriptLine = 4096;
+
+// Parses a script: one command a line, `#` starts a comment, blank lines are skipped, a leading
+// byte-order mark is skipped. Verbs, argument counts, keys and numbers (with their ranges) are
+// checked here, so a typo stops the run before it starts:
 //   wait SECONDS | frames N | tap PATH | press PATH | release PATH | hold PATH SECONDS |
-//   drag PATH DX DY SECONDS | key NAME | keydown NAME | keyup NAME | type TEXT |
+//   drag PATH DX DY SECONDS | drag PATH FROMX FROMY DX DY SECONDS | tilt ANGLE |
+//   key NAME | keydown NAME | keyup NAME | type TEXT | background | foreground |
 //   screenshot FILE | quit
 // and three checks that stop the run when they do not hold (for end-to-end tests):
 //   expect-active PATH | expect-inactive PATH | expect-scene N
+// Seconds run from 0 to a day, frame counts to ten million, pixels to 100000 either way, tilt
+// angles from -90 to 90 degrees.
 ScriptParse ParseScript(std::string_view text);
 
 }  // namespace app

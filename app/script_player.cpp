@@ -1,7 +1,13 @@
 #include "app/script_player.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <numbers>
 
+#include "app/application_focus.h"
+#include "app/number_text.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input_queue.h"
@@ -11,6 +17,19 @@ namespace app {
 namespace {
 // Scripted drags use their own finger so they never clash with the mouse (finger 0).
 constexpr int kScriptFinger = 7;
+
+// Commands that let no time pass before the command after them.
+bool TakesNoTime(const ScriptCommand& c) {
+  if (c.verb == "wait" || c.verb == "frames") return c.numbers[0] == 0.0;
+  return c.verb == "expect-active" || c.verb == "expect-inactive" || c.verb == "expect-scene";
+}
+
+// "script line N (verb arguments)"; a long argument is cut short.
+std::string Describe(const ScriptCommand& c) {
+  std::string text = "script line " + std::to_string(c.line) + " (" + c.verb;
+  for (const std::string& arg : c.args) text += " " + QuoteInput(arg);
+  return text + ")";
+}
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
@@ -23,7 +42,7 @@ bool ScriptPlayer::Fail(const ScriptCommand& command, const std::string& why) {
 
 engine::GameObject* ScriptPlayer::Resolve(const ScriptCommand& command, const std::string& path) {
   engine::GameObject* object = engine::FindObjectByPath(path);
-  if (!object) Fail(command, "no object at '" + path + "'");
+  if (!object) Fail(command, "no object at '" + QuoteInput(path) + "'");
   return object;
 }
 
@@ -31,19 +50,19 @@ void ScriptPlayer::Expand(const ScriptCommand& c) {
   using engine::InputQueue;
   auto& ui = engine::ui::EventSystem::Get();
   const std::string& verb = c.verb;
-  auto number = [&](std::size_t i) { return std::stod(c.args[i]); };
+  auto number = [&](std::size_t i) { return c.numbers[i]; };
   auto press = [this, c, &ui](const std::string& path) {
     return [this, c, path, &ui] {
       engine::GameObject* o = Resolve(c, path);
       if (!o) return false;
-      return ui.Press(o) || Fail(c, "'" + path + "' cannot be pressed (inactive, or pressed already)");
+      return ui.Press(o) || Fail(c, "'" + QuoteInput(path) + "' cannot be pressed (inactive, or pressed already)");
     };
   };
   auto release = [this, c, &ui](const std::string& path) {
     return [this, c, path, &ui] {
       engine::GameObject* o = Resolve(c, path);
       if (!o) return false;
-      return ui.Release(o) || Fail(c, "'" + path + "' is not pressed");
+      return ui.Release(o) || Fail(c, "'" + QuoteInput(path) + "' is not pressed");
     };
   };
 
@@ -59,33 +78,23 @@ void ScriptPlayer::Expand(const ScriptCommand& c) {
   } else if (verb == "release") {
     steps_.push_back({release(c.args[0]), 1, 0});
   } else if (verb == "hold") {
-    steps_.push_back({press(c.args[0]), 0, number(1)});
+    steps_.push_back({press(c.args[0]), 0, number(0)});
     steps_.push_back({release(c.args[0]), 1, 0});
   } else if (verb == "drag") {
-    auto start = std::make_shared<engine::Vector2>();
-    engine::Vector2 delta(static_cast<float>(number(1)), static_cast<float>(number(2)));
-    double seconds = number(3);
-    steps_.push_back({[this, c, start] {
-                        engine::GameObject* o = Resolve(c, c.args[0]);
-                        if (!o) return false;
-                        auto centre = engine::ui::EventSystem::ScreenCenterOf(o);
-                        if (!centre) return Fail(c, "'" + c.args[0] + "' is not on a canvas");
-                        *start = *centre;
-                        InputQueue::TouchDown(kScriptFinger, *start);
+    ExpandDrag(c);
+  } else if (verb == "tilt") {
+    // The device leaned by the angle to the right (negative: left), as the accelerometer sees it.
+    float radians = static_cast<float>(number(0) * std::numbers::pi / 180.0);
+    engine::Vector3 gravity(std::sin(radians), 0.0f, -std::cos(radians));
+    steps_.push_back({[gravity] {
+                        InputQueue::Acceleration(gravity);
                         return true;
                       },
                       1, 0});
-    int moves = std::max(1, static_cast<int>(std::ceil(seconds / std::max(engine::Time::unscaledDeltaTime, 1e-3f))));
-    for (int i = 1; i <= moves; ++i) {
-      float t = static_cast<float>(i) / static_cast<float>(moves);
-      steps_.push_back({[start, delta, t] {
-                          InputQueue::TouchMove(kScriptFinger, *start + delta * t);
-                          return true;
-                        },
-                        1, 0});
-    }
-    steps_.push_back({[start, delta] {
-                        InputQueue::TouchUp(kScriptFinger, *start + delta);
+  } else if (verb == "background" || verb == "foreground") {
+    bool away = verb == "background";
+    steps_.push_back({[away] {
+                        ApplicationFocus::Set(ApplicationFocus::Reason::Background, away);
                         return true;
                       },
                       1, 0});
@@ -100,16 +109,16 @@ void ScriptPlayer::Expand(const ScriptCommand& c) {
     std::string file = c.args[0];
     steps_.push_back({[this, c, file] {
                         if (!screenshot) return Fail(c, "screenshots need a renderer");
-                        return screenshot(file) || Fail(c, "cannot write " + file);
+                        return screenshot(file) || Fail(c, "cannot write " + QuoteInput(file));
                       },
-                      0, 0});
+                      0, 0, true});
   } else if (verb == "expect-active" || verb == "expect-inactive") {
     bool wanted = verb == "expect-active";
     steps_.push_back({[this, c, wanted] {
                         engine::GameObject* o = engine::FindObjectByPath(c.args[0]);
                         bool active = o && o->activeInHierarchy();
                         if (active == wanted) return true;
-                        return Fail(c, "'" + c.args[0] + "' is " + (o ? (active ? "active" : "inactive") : "missing"));
+                        return Fail(c, "'" + QuoteInput(c.args[0]) + "' is " + (o ? (active ? "active" : "inactive") : "missing"));
                       },
                       0, 0});
   } else if (verb == "expect-scene") {
@@ -124,6 +133,71 @@ void ScriptPlayer::Expand(const ScriptCommand& c) {
   }
 }
 
+// A drag is a touch-down at its start point, then one move a frame along the way, then the
+// touch-up at the end point; the moves are a single step that repeats. The start is the
+// element's centre, moved by FROMX, FROMY pixels in the six-number form.
+void ScriptPlayer::ExpandDrag(const ScriptCommand& c) {
+  using engine::InputQueue;
+  const bool offset = c.numbers.size() == 5;
+  engine::Vector2 from = offset ? engine::Vector2(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]))
+                                : engine::Vector2(0.0f, 0.0f);
+  std::size_t d = offset ? 2 : 0;
+  engine::Vector2 delta(static_cast<float>(c.numbers[d]), static_cast<float>(c.numbers[d + 1]));
+  double seconds = c.numbers[d + 2];
+  auto start = std::make_shared<engine::Vector2>();
+  steps_.push_back({[this, c, start, from] {
+                      engine::GameObject* o = Resolve(c, c.args[0]);
+                      if (!o) return false;
+                      auto centre = engine::ui::EventSystem::ScreenCenterOf(o);
+                      if (!centre) return Fail(c, "'" + QuoteInput(c.args[0]) + "' is not on a canvas");
+                      *start = *centre + from;
+                      InputQueue::TouchDown(kScriptFinger, *start);
+                      return true;
+                    },
+                    1, 0});
+  // At most a day of frames no shorter than a millisecond: the count fits its type.
+  double frame = std::max<double>(engine::Time::unscaledDeltaTime, 1e-3);
+  auto moves = std::max<long long>(1, static_cast<long long>(std::ceil(seconds / frame)));
+  auto done = std::make_shared<long long>(0);
+  Step move{[start, delta, moves, done] {
+              ++*done;
+              float t = static_cast<float>(static_cast<double>(*done) / static_cast<double>(moves));
+              InputQueue::TouchMove(kScriptFinger, *start + delta * t);
+              return true;
+            },
+            1, 0};
+  move.repeats = moves - 1;
+  steps_.push_back(std::move(move));
+  steps_.push_back({[start, delta] {
+                      InputQueue::TouchUp(kScriptFinger, *start + delta);
+                      return true;
+                    },
+                    1, 0});
+}
+
+bool ScriptPlayer::TakesScreenshots() const {
+  return std::any_of(commands_.begin(), commands_.end(), [](const ScriptCommand& c) { return c.verb == "screenshot"; });
+}
+
+bool ScriptPlayer::ScreenshotAfterFrame(double frameSeconds, bool screenshotAtEnd) const {
+  if (waitFrames_ > 0) return false;
+  // Two frames early: the clock's rounding never leaves the frame before the step undrawn.
+  if (waitUntil_ >= 0.0 && engine::Time::realtimeSinceStartup + 2.0 * frameSeconds + 1e-6 < waitUntil_) return false;
+  for (const Step& step : steps_) {
+    if (step.screenshot) return true;
+    if (step.framesAfter > 0 || step.secondsAfter > 0.0 || step.repeats > 0) return false;
+  }
+  for (std::size_t i = next_; i < commands_.size(); ++i) {
+    const ScriptCommand& c = commands_[i];
+    if (c.verb == "screenshot") return true;
+    if (c.verb == "quit") return screenshotAtEnd;
+    if (!TakesNoTime(c)) return false;
+  }
+  return screenshotAtEnd;
+}
+
+std::string ScriptPlayer::CurrentCommand() const { return next_ == 0 ? std::string() : Describe(commands_[next_ - 1]); }
+
 ScriptPlayer::Status ScriptPlayer::BeforeFrame() {
   if (!error_.empty()) return Status::Failed;
   for (;;) {
@@ -137,12 +211,17 @@ ScriptPlayer::Status ScriptPlayer::BeforeFrame() {
     }
     if (steps_.empty()) {
       if (next_ >= commands_.size()) return Status::Finished;
+      engine::Log::Info("{}", Describe(commands_[next_]));
       Expand(commands_[next_++]);
       continue;
     }
     Step step = std::move(steps_.front());
     steps_.pop_front();
     if (!step.action()) return Status::Failed;
+    if (step.repeats > 0) {
+      --step.repeats;
+      steps_.push_front(step);
+    }
     if (quit_) return Status::Quit;
     // A step that lets time pass lets at least the frame after it run.
     waitFrames_ = step.framesAfter;

@@ -14,7 +14,9 @@ class GameObject;
 namespace app {
 
 // Plays a parsed script into the input queue, frame by frame. The loop calls BeforeFrame before
-// each frame; the player queues what the script asks for and says when to stop.
+// each frame; the player queues what the script asks for and says when to stop. Whatever the
+// numbers in the script, the player holds at most a few steps at a time: a drag is one step
+// that repeats, not one step per frame.
 class ScriptPlayer {
  public:
   enum class Status { Running, Finished, Quit, Failed };
@@ -28,15 +30,28 @@ class ScriptPlayer {
   // Why the script failed, naming its line.
   const std::string& error() const { return error_; }
 
+  // Whether the script has a screenshot command anywhere.
+  bool TakesScreenshots() const;
+  // Called after BeforeFrame said Running: whether the frame about to run of `frameSeconds` is
+  // the last before a screenshot step, or (when `screenshotAtEnd`) before the end of the script,
+  // so that the loop draws the screen for it. Errs on the early side near a timed wait's end.
+  bool ScreenshotAfterFrame(double frameSeconds, bool screenshotAtEnd) const;
+  // The command being played, as "script line N (verb ...)", or empty before the first.
+  std::string CurrentCommand() const;
+
  private:
-  // One action at a frame boundary, and how long to let the game run after it.
+  // One action at a frame boundary, and how long to let the game run after it. A step with
+  // repeats left runs again in the next frame, until they are used up.
   struct Step {
     std::function<bool()> action;  // false stops the script (error_ set)
     int framesAfter = 0;
     double secondsAfter = 0.0;
+    bool screenshot = false;
+    long long repeats = 0;
   };
 
   void Expand(const ScriptCommand& command);
+  void ExpandDrag(const ScriptCommand& command);
   bool Fail(const ScriptCommand& command, const std::string& why);
   engine::GameObject* Resolve(const ScriptCommand& command, const std::string& path);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/application_focus.h"
 #include "engine/input/input.h"
 #include "engine/input/input_queue.h"
 #include "engine/platform/application.h"
@@ -81,12 +82,28 @@ void SdlInput::Handle(const SDL_Event& e) {
       engine::Application::Quit();
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        int dw = 0, dh = 0;
-        SDL_GL_GetDrawableSize(SDL_GetWindowFromID(e.window.windowID), &dw, &dh);
-        engine::Application::SetScreenSize(dw, dh);
-        engine::Input::SetScreenSize(dw, dh);
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+          int dw = 0, dh = 0;
+          SDL_GL_GetDrawableSize(SDL_GetWindowFromID(e.window.windowID), &dw, &dh);
+          engine::Application::SetScreenSize(dw, dh);
+          engine::Input::SetScreenSize(dw, dh);
+          break;
+        }
+        // A player who minimises the window or turns to another one is away: the game pauses.
+        case SDL_WINDOWEVENT_MINIMIZED: ApplicationFocus::Set(ApplicationFocus::Reason::Minimised, true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: ApplicationFocus::Set(ApplicationFocus::Reason::Minimised, false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: ApplicationFocus::Set(ApplicationFocus::Reason::FocusLost, true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: ApplicationFocus::Set(ApplicationFocus::Reason::FocusLost, false); break;
+        default: break;
       }
+      break;
+    case SDL_APP_DIDENTERBACKGROUND:
+      ApplicationFocus::Set(ApplicationFocus::Reason::Background, true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      ApplicationFocus::Set(ApplicationFocus::Reason::Background, false);
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -118,8 +135,10 @@ void SdlInput::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       SDL_Keycode code = e.key.keysym.sym;
-      if (code == SDLK_q) leftHeld_ = e.type == SDL_KEYDOWN;
-      if (code == SDLK_e) rightHeld_ = e.type == SDL_KEYDOWN;
+      // Q and E lean the emulated device; so do the steering keys, so that in the tilt steering
+      // mode they steer as in the arrows mode (nothing reads the tilt in the other modes).
+      if (code == SDLK_q || code == SDLK_LEFT || code == SDLK_a) leanLeft_.Set(code, e.type == SDL_KEYDOWN);
+      if (code == SDLK_e || code == SDLK_RIGHT || code == SDLK_d) leanRight_.Set(code, e.type == SDL_KEYDOWN);
       if (code == SDLK_F12 && e.type == SDL_KEYDOWN && !e.key.repeat && onScreenshotKey) onScreenshotKey();
       if (auto key = KeyOf(code)) {
         if (e.type == SDL_KEYDOWN) {
@@ -151,7 +170,7 @@ void SdlInput::Poll(float deltaTime) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
   // Emulated tilt: the keys lean at about one g per second; released, it levels out as fast.
-  float target = (rightHeld_ ? 0.6f : 0.0f) - (leftHeld_ ? 0.6f : 0.0f);
+  float target = (leanRight_.Any() ? 0.6f : 0.0f) - (leanLeft_.Any() ? 0.6f : 0.0f);
   if (std::fabs(stickX_) > 0.15f) target = stickX_ * 0.6f;
   float step = deltaTime * 1.2f;
   tilt_ += std::clamp(target - tilt_, -step, step);

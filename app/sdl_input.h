@@ -8,8 +8,10 @@ namespace app {
 
 // Turns the window's events into the engine's input queue: the mouse as finger 0, touch-screen
 // fingers as fingers 1 and up, keys, typed text, the wheel, resizes and the close button. Tilt
-// has no sensor on a desktop, so it is emulated: Q and E (or a gamepad's left stick) lean the
-// device left and right, and it levels out again when they are let go.
+// has no sensor on a desktop, so it is emulated: Q and E, the steering keys (Left or A, Right or
+// D) or a gamepad's left stick lean the device left and right, and it levels out again when they
+// are let go. Minimising the window, leaving it for another and the system's background notice
+// pause the game (see ApplicationFocus).
 class SdlInput {
  public:
   SdlInput();
@@ -25,9 +27,26 @@ class SdlInput {
 
  private:
   void Handle(const SDL_Event& event);
+  // The keys held that lean one way: leaning lasts while any of them is down.
+  struct HeldKeys {
+    int codes[3] = {0, 0, 0};
+    void Set(int code, bool down) {
+      for (int& c : codes) {
+        if (c == code) c = 0;
+      }
+      if (!down) return;
+      for (int& c : codes) {
+        if (c == 0) {
+          c = code;
+          return;
+        }
+      }
+    }
+    bool Any() const { return codes[0] || codes[1] || codes[2]; }
+  };
   float tilt_ = 0.0f;
   float stickX_ = 0.0f;
-  bool leftHeld_ = false, rightHeld_ = false;
+  HeldKeys leanLeft_, leanRight_;
 };
 
 }  // namespace app

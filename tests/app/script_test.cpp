@@ -40,8 +40,8 @@ TEST(ScriptParse, NamesTheLineOfEachMistake) {
       {"wait 1\nfly away\n", "line 2: unknown command 'fly'"},
       {"tap\n", "line 1: tap takes 1 argument, not 0"},
       {"wait soon\n", "line 1: 'soon' is not a number"},
-      {"frames -2\n", "line 1: frames needs a count of 0 or more"},
-      {"drag A 1 2\n", "line 1: drag takes 4 arguments, not 3"},
+      {"frames -2\n", "line 1: '-2' is out of range: use a whole number from 0 to 10000000"},
+      {"drag A 1 2\n", "line 1: drag takes 4 or 6 arguments, not 3"},
       {"\n\nkey warp\n", "line 3: unknown key 'warp'"},
       {"type\n", "line 1: type needs a text"},
   };

@@ -51,12 +51,12 @@ class GameRun : public ::testing::Test {
     std::ofstream(file) << script;
     std::vector<std::string> args{"--headless", "--data-dir", data.string(), "--script", file.string()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    last = RunMarvek(args, Locale(lang), root / ("log-" + std::to_string(runs) + ".txt"));
+    last = RunMarvek(args, Locale(lang), root / ("log-" + std::to_string(runs) + ".txt"), limit);
     return last.exitCode;
   }
   int RunFrames(int frames, const fs::path& data, const std::string& lang = "en_US.UTF-8") {
-    last = RunMarvek({"--headless", "--data-dir", data.string(), "--frames", std::to_string(frames)},
-                          Locale(lang), root / ("log-" + std::to_string(++runs) + ".txt"));
+    last = RunMarvek({"--headless", "--data-dir", data.string(), "--frames", std::to_string(frames)}, Locale(lang),
+                     root / ("log-" + std::to_string(++runs) + ".txt"), limit);
     return last.exitCode;
   }
 
@@ -78,6 +78,7 @@ class GameRun : public ::testing::Test {
 
   fs::path root;
   std::vector<std::string> extraArgs;  // given to every scripted run
+  RunLimit limit;                      // of every run
   int runs = 0;
   e2e::RunResult last;
 };

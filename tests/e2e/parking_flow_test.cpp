@@ -44,8 +44,8 @@ TEST_F(ParkingFlow, ParkingInTheBayPaysUnlocksTheNextLevelAndSaves) {
 }
 
 // A player whose unlock counters already meet the first rank's targets (10 parking, 5 slalom)
-// is promoted when the next level is finished. Started straight from the command line, the
-// level plays the first layout and unlocks nothing (the highest unlocked level is 10).
+// is promoted when the next level is finished. Started straight from the command line with
+// --level 1, the level plays the first layout and unlocks nothing (the highest unlocked is 10).
 TEST_F(ParkingFlow, FinishingALevelWithARanksTargetsMetPromotesAndPaysTheReward) {
   fs::path data = Data();
   fs::create_directories(data);
@@ -56,7 +56,7 @@ TEST_F(ParkingFlow, FinishingALevelWithARanksTargetsMetPromotesAndPaysTheReward)
                       root / "encode.txt")
                 .exitCode,
             0);
-  extraArgs.insert(extraArgs.end(), {"--scene", "1"});
+  extraArgs.insert(extraArgs.end(), {"--scene", "1", "--level", "1"});
   ASSERT_EQ(RunScript("wait 1\n" + kParkInTheBay + "wait 1\nexpect-active LevelCanvas/Completed\n", data), 0)
       << last.output;
   auto gd = Record(data, "gd");

@@ -53,7 +53,8 @@ void RenderSystem::RenderFrame() {
   stats_ = {};
   if (!attached_) return;
   RenderDevice& device = *attached_.device;
-  if (drawsScreen_) {
+  const bool drawScreen = drawsScreen_ && screenDrawing_;
+  if (drawScreen) {
     // Whatever no camera covers shows black rather than an older frame.
     device.SetRenderTarget({});
     device.Clear({glm::vec4(0, 0, 0, 1), 1.0f});
@@ -68,11 +69,11 @@ void RenderSystem::RenderFrame() {
   // Copied: a camera may be disabled or destroyed by code that runs while another draws.
   std::vector<Ref<Camera>> cameras(cameraOrder_.begin(), cameraOrder_.end());
   for (Camera* camera : cameras) {
-    if (!camera || (!camera->targetTexture && !drawsScreen_)) continue;
+    if (!camera || (!camera->targetTexture && !drawScreen)) continue;
     cameraRenderer_.Render(*camera, attached_, stats_);
   }
 
-  if (drawsScreen_) {
+  if (drawScreen) {
     std::vector<OverlayEntry> overlays = overlays_;  // an overlay may add or remove overlays
     for (const OverlayEntry& overlay : overlays) {
       device.SetRenderTarget({});

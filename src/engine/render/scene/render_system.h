@@ -53,6 +53,10 @@ class RenderSystem final : public FrameSystem {
   AttachedDevice attachedDevice() const { return attached_; }
   RenderOutput* output() const { return output_.get(); }
   bool drawsScreen() const { return drawsScreen_; }
+  // Whether the coming frames draw the screen at all, in a mode that draws it (on by default).
+  // Off, frames draw only the cameras with a target texture and a screenshot shows the last frame
+  // drawn: a headless run draws the screen only on the frames a screenshot will be taken of.
+  void SetScreenDrawing(bool draw) { screenDrawing_ = draw; }
 
   // The screen in pixels: the device's, or the application's screen size without a device.
   glm::ivec2 ScreenSize() const;
@@ -99,6 +103,7 @@ class RenderSystem final : public FrameSystem {
   AttachedDevice attached_;
   std::unique_ptr<RenderOutput> output_;
   bool drawsScreen_ = true;
+  bool screenDrawing_ = true;
   CameraRenderer cameraRenderer_;
   RenderStats stats_;
   std::vector<OverlayEntry> overlays_;
