@@ -19,7 +19,7 @@
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_output.h"
 #include "engine/render/scene/render_system.h"
-#include "game/menu/scene_numbers.h"
+#include "game/data/scene_numbers.h"
 #include "scene_world.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/menu/scene_numbers.h"
+#include "game/data/scene_numbers.h"
 #include "scene_world.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 #include "content/ui_kit/icons_extra.h"
 #include "content/ui_kit/panels.h"
 #include "engine/core/game_object.h"
+#include "game/data/scene_numbers.h"
 #include "game/menu/menu.h"
-#include "game/menu/scene_numbers.h"
 #include "game/menu/ui_manager.h"
 
 namespace content::menu {

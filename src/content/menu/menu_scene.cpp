@@ -2,14 +2,13 @@
 
 #include "content/menu/first_run_welcome.h"
 #include "content/menu/menu_parts.h"
+#include "content/scenes/save_manager_object.h"
 #include "content/sounds/sounds.h"
 #include "content/ui_kit/buttons.h"
 #include "content/ui_kit/panels.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
-#include "game/data/car_data_asset.h"
-#include "game/data/save_manager.h"
 #include "game/menu/gift.h"
 #include "game/menu/level_select.h"
 #include "game/menu/low_memory_trigger.h"
@@ -23,11 +22,6 @@ namespace content::menu {
 using engine::GameObject;
 
 namespace {
-
-void BuildSaveManager() {
-  auto* save = GameObject::Create("SaveManager")->AddComponent<game::SaveManager>();
-  save->carData = game::SharedCarDataAsset();
-}
 
 // The interface player on the manager's own object comes first, the music player on its child
 // second, as the sound manager expects.

@@ -14,7 +14,7 @@
 #include "engine/input/key.h"
 #include "engine/ui/canvas.h"
 #include "game/data/save_manager.h"
-#include "game/menu/scene_numbers.h"
+#include "game/data/scene_numbers.h"
 #include "game/menu/sound_manager.h"
 
 namespace content {

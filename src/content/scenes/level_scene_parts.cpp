@@ -4,8 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/render/scene/camera.h"
 #include "engine/ui/button.h"
-#include "game/data/car_data_asset.h"
-#include "game/data/save_manager.h"
 #include "game/driving/camera_controller.h"
 #include "game/driving/control_visuals.h"
 #include "game/driving/mobile_drag.h"
@@ -20,12 +18,6 @@ constexpr float kChaseHeight = 1.5f;  // above the car's look-at point
 constexpr float kChasePitch = 13.0f;  // degrees down at a standstill
 
 }  // namespace
-
-void EnsureSaveManager() {
-  if (game::SaveManager::instance) return;
-  auto* save = GameObject::Create("SaveManager")->AddComponent<game::SaveManager>();
-  save->carData = game::SharedCarDataAsset();
-}
 
 game::CameraController* BuildChaseCamera(const level_ui::LevelHud& hud, const engine::Color& sky) {
   GameObject* rig = GameObject::Create("CameraRig");

@@ -10,10 +10,6 @@ class CameraController;
 // Pieces every driving level scene is made of, whatever its mode.
 namespace content::level_scene {
 
-// A level can be started straight from the command line; the save manager (normally carried
-// over from the menu) is created then, so progress still loads and saves.
-void EnsureSaveManager();
-
 // The chase camera: a CameraController on its own object with the Camera on a child, the HUD's
 // drag area turning it and the HUD's view button cycling its views.
 game::CameraController* BuildChaseCamera(const level_ui::LevelHud& hud, const engine::Color& sky);

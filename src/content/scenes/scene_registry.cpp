@@ -8,7 +8,7 @@
 #include "content/ui_kit/icons_extra.h"
 #include "engine/core/game_object.h"  // scene.h needs it for its inline constructor
 #include "engine/core/scene.h"
-#include "game/menu/scene_numbers.h"
+#include "game/data/scene_numbers.h"
 
 namespace content {
 

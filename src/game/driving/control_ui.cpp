@@ -3,10 +3,10 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/platform/preferences.h"
+#include "game/data/settings_keys.h"
 #include "game/data/singleton.h"
 #include "game/driving/pedals.h"
 #include "game/driving/steering.h"
-#include "game/menu/settings_keys.h"
 
 namespace game {
 

@@ -1,15 +1,11 @@
 #include "game/driving/game_ui.h"
 
-#include "engine/audio/audio_service.h"
-#include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "game/data/save_manager.h"
 #include "game/data/singleton.h"
 #include "game/driving/control_ui.h"
 #include "game/driving/pedals.h"
 #include "game/levels/instantiate_manager.h"
-#include "game/menu/scene_numbers.h"
+#include "game/levels/level_handlers.h"
 
 namespace game {
 
@@ -49,39 +45,11 @@ void GameUI::ArrowLeft() { pedals::ArrowLeft(); }
 void GameUI::ArrowLeftOff() { pedals::ArrowLeftOff(); }
 void GameUI::ResetCarInput() { pedals::ClearPedals(vehicleInput); }
 
-void GameUI::Pause() {
-  if (!pause) return;
-  pause->SetActive(true);
-  pedals::ShowLight(controlCanvas, false);
-  engine::AudioService::Instance().SetGlobalPause(true);
-  engine::Time::timeScale = 0.0f;
-}
-
-void GameUI::Continue() {
-  if (!pause || engine::Time::timeScale >= 1.0f) return;
-  pause->SetActive(false);
-  pedals::ShowLight(controlCanvas, true);
-  NormalizeTime();
-}
-
-void GameUI::NormalizeTime() {
-  engine::AudioService::Instance().SetGlobalPause(false);
-  engine::Time::timeScale = 1.0f;
-}
-
-void GameUI::MainMenu() {
-  NormalizeTime();
-  engine::SceneManager::LoadScene(SceneNumbers::kMenu);
-}
-
-void GameUI::Restart() {
-  NormalizeTime();
-  engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex());
-}
-
-void GameUI::NextLevel() {
-  if (SaveManager::instance) SaveManager::instance->selectedLevel += 1;
-  engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex());
-}
+void GameUI::Pause() { level_handlers::Pause(pause, controlCanvas); }
+void GameUI::Continue() { level_handlers::Continue(pause, controlCanvas); }
+void GameUI::NormalizeTime() { level_handlers::NormalizeTime(); }
+void GameUI::MainMenu() { level_handlers::MainMenu(); }
+void GameUI::Restart() { level_handlers::Restart(); }
+void GameUI::NextLevel() { level_handlers::NextLevel(); }
 
 }  // namespace game

@@ -59,6 +59,9 @@ class GameUI : public engine::Component {
   // Pedals back to 0; the steering wheel's angle is left alone.
   void ResetCarInput();
 
+  // The in-level handlers every level scene shares (game/levels/level_handlers.h), on this
+  // scene's pause panel and controls. Unlike a mode manager's, the pause leaves the backdrop
+  // alone: the timed parking manager dims it only behind its result panels.
   void Pause();
   void Continue();
   void NormalizeTime();

@@ -1,15 +1,21 @@
 #include "game/levels/instantiate_manager.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "engine/core/log.h"
-#include "engine/core/prefab.h"
 #include "game/data/save_manager.h"
 #include "game/data/singleton.h"
 #include "game/levels/finish_position.h"
+#include "game/levels/level_start.h"
 #include "game/levels/start_pose.h"
 
 namespace game {
+namespace {
+
+constexpr std::string_view kMode = "timed parking";
+
+}  // namespace
 
 void InstantiateManager::Awake() {
   // A second spawner removes itself at the end of the frame but still places its level.
@@ -19,10 +25,9 @@ void InstantiateManager::Awake() {
 }
 
 void InstantiateManager::CreateLevel() {
-  const SaveManager* save = SaveManager::instance;
-  if (!save) engine::Log::Warning("timed parking: there is no save manager; level 0 with car 0 is played");
-  levelIndex = save ? save->selectedLevel : 0;
-  carIndex = save ? save->ownedCarIndex : 0;
+  // The number itself indexes the list (no minus one, no repeat rule).
+  levelIndex = SelectedLevelNumber(0, kMode);
+  carIndex = SaveManager::instance ? SaveManager::instance->ownedCarIndex : 0;
   const std::size_t count = levelData ? levelData->levels.size() : 0;
   if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= count) {
     engine::Log::Error("timed parking: level {} is not in the parking list of {} entries; nothing is placed",
@@ -30,10 +35,10 @@ void InstantiateManager::CreateLevel() {
     return;
   }
   const Levels& entry = levelData->levels[static_cast<std::size_t>(levelIndex)];
-  layout = engine::Instantiate(entry.levelPrefab, engine::Vector3(0.0f), engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-  const StartPose pose = FindStartPose(layout, TimedParkingFallbackPose());
-  carPos = pose.position;
-  carRot = pose.rotation;
+  const PlacedLayout placed = PlaceLayout(entry.levelPrefab, TimedParkingFallbackPose());
+  layout = placed.layout;
+  carPos = placed.pose.position;
+  carRot = placed.pose.rotation;
   levelBonus = entry.levelBonus;
   finishTransforms.clear();
   if (layout) {
@@ -50,8 +55,7 @@ void InstantiateManager::CreatePlayerCar() {
     engine::Log::Error("timed parking: car {} is not among the {} player cars; no car is placed", carIndex, cars);
     return;
   }
-  engine::GameObject* car = engine::Instantiate(playerCars->cars[static_cast<std::size_t>(carIndex)], carPos, carRot);
-  currentCar = car ? car->GetComponentInChildren<engine::VehiclePhysics>(true) : nullptr;
+  currentCar = PlacePlayerCar(playerCars->cars[static_cast<std::size_t>(carIndex)], StartPose{carPos, carRot}).vehicle;
   if (!currentCar) {
     engine::Log::Error("timed parking: car {} gave no vehicle", carIndex);
     return;

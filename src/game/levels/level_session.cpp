@@ -3,46 +3,61 @@
 #include <memory>
 #include <utility>
 
-#include "engine/audio/audio_service.h"
-#include "engine/core/scene.h"
-#include "engine/core/time.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/tween/tween.h"
 #include "engine/vehicle/vehicle_audio.h"
 #include "game/data/save_manager.h"
+#include "game/data/settings_keys.h"
 #include "game/driving/control_ui.h"
-#include "game/menu/scene_numbers.h"
-#include "game/menu/settings_keys.h"
+#include "game/levels/level_handlers.h"
+#include "game/levels/level_reward.h"
 #include "game/menu/utils.h"
 
 namespace game {
-namespace {
 
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
+using level_handlers::Show;
+
+void LevelSession::Update() {
+  if (updateControl) CheckLevel();
+  CheckBackKey();
 }
 
-void ReloadActiveScene() { engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex()); }
+PlacedCar LevelSession::StartLevel(std::string_view mode, const engine::Prefab& layoutTemplate,
+                                   const StartPose& fallback) {
+  const PlacedLayout placed = PlaceLayout(layoutTemplate, fallback);
+  layout = placed.layout;
+  carPos = placed.pose.position;
+  carRot = placed.pose.rotation;
+  if (!playerCars || playerCars->cars.empty()) {
+    CannotStart(mode, "there is no player car template");
+    return {};
+  }
+  PlacedCar car = PlacePlayerCar(playerCars->cars[0], placed.pose);
+  currentCar = car.vehicle;
+  if (!car.root) {
+    CannotStart(mode, "the player car template built nothing");
+    return {};
+  }
+  return car;
+}
 
-}  // namespace
+void LevelSession::CannotStart(std::string_view mode, std::string_view why) {
+  engine::Log::Error("{}: {}; the level cannot start", mode, why);
+  updateControl = false;
+}
 
 void LevelSession::Pause() {
   if (!pause) return;
   Utils::AlphaRect(background, kPauseDim);
-  Show(pause, true);
-  Show(controlCanvas, false);
-  engine::AudioService::Instance().SetGlobalPause(true);
-  engine::Time::timeScale = 0.0f;
+  level_handlers::Pause(pause, controlCanvas);
 }
 
 void LevelSession::Continue() {
-  if (!pause || engine::Time::timeScale >= 1.0f) return;
+  if (!level_handlers::Continue(pause, controlCanvas)) return;
   isBackPressed = false;
   Utils::AlphaRectOff(background);
-  Show(pause, false);
-  Show(controlCanvas, true);
-  NormalizeTime();
 }
 
 void LevelSession::Settings() {
@@ -59,25 +74,10 @@ void LevelSession::SettingsBack() {
   }
 }
 
-void LevelSession::MainMenu() {
-  NormalizeTime();
-  engine::SceneManager::LoadScene(SceneNumbers::kMenu);
-}
-
-void LevelSession::Restart() {
-  NormalizeTime();
-  ReloadActiveScene();
-}
-
-void LevelSession::NextLevel() {
-  if (SaveManager::instance) SaveManager::instance->selectedLevel += 1;
-  ReloadActiveScene();
-}
-
-void LevelSession::NormalizeTime() {
-  engine::AudioService::Instance().SetGlobalPause(false);
-  engine::Time::timeScale = 1.0f;
-}
+void LevelSession::MainMenu() { level_handlers::MainMenu(); }
+void LevelSession::Restart() { level_handlers::Restart(); }
+void LevelSession::NextLevel() { level_handlers::NextLevel(); }
+void LevelSession::NormalizeTime() { level_handlers::NormalizeTime(); }
 
 void LevelSession::TextCountAnim(engine::ui::Text* txt, float max, float delay) {
   CountUp(txt, max, delay, [](std::int32_t value) { return std::to_string(value); });
@@ -119,6 +119,15 @@ void LevelSession::ShowResult(engine::GameObject* panel) {
   if (ControlUI* controls = ControlUI::instance) controls->ResetCarInput();
   Utils::AlphaRect(background, kResultDim);
   Show(panel, true);
+}
+
+void LevelSession::ShowCompleted() {
+  ShowResult(completed);
+  if (const SaveManager* save = SaveManager::instance) Utils::GetSkillName(save->skillLevel, skillLevelText);
+}
+
+void LevelSession::PayFinishedLevel(Enums::LevelTypes mode, std::int32_t total) {
+  AwardFinishedLevel(mode, levelIndex, total, skillData.get(), skillPop, skillLevelText);
 }
 
 }  // namespace game

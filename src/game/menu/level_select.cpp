@@ -1,9 +1,9 @@
 #include "game/menu/level_select.h"
 
 #include "game/data/save_manager.h"
+#include "game/data/scene_numbers.h"
 #include "game/data/singleton.h"
 #include "game/menu/scene_loading.h"
-#include "game/menu/scene_numbers.h"
 
 namespace game {
 

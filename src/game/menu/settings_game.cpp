@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
-#include "game/menu/settings_keys.h"
+#include "game/data/settings_keys.h"
 
 namespace game {
 

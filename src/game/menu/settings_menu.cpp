@@ -2,7 +2,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
-#include "game/menu/settings_keys.h"
+#include "game/data/settings_keys.h"
 #include "game/menu/sound_manager.h"
 #include "game/menu/ui_manager.h"
 

@@ -7,7 +7,7 @@
 #include "engine/platform/localization.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/image.h"
-#include "game/menu/settings_keys.h"
+#include "game/data/settings_keys.h"
 #include "game/menu/sound_manager.h"
 
 namespace game {

@@ -11,8 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/vehicle/vehicle_audio.h"
 #include "game/data/const.h"
+#include "game/data/scene_numbers.h"
 #include "game/levels/level_test_world.h"
-#include "game/menu/scene_numbers.h"
 
 // The in-level handlers and the back-key and app-pause rule, through the parking manager.
 

@@ -14,10 +14,10 @@
 #include "engine/ui/image.h"
 #include "engine/vehicle/vehicle_audio.h"
 #include "engine/vehicle/vehicle_physics.h"
+#include "game/data/scene_numbers.h"
 #include "game/levels/bay_triggers.h"
 #include "game/levels/car_position.h"
 #include "game/levels/finish_position.h"
-#include "game/menu/scene_numbers.h"
 #include "game/progression/skill_pop.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 namespace game {
 
-// The scene numbers the menu loads. The free-drive maps have further numbers, given by the
-// buttons that open them.
+// The scene numbers the menu and the levels load (a level's menu button goes back to kMenu). The
+// free-drive maps have further numbers, given by the buttons that open them.
 struct SceneNumbers {
   static constexpr int kMenu = 0;
   static constexpr int kParking = 1;

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// The preference keys of the player's settings, and their values.
+// The preference keys of the player's settings, and their values: written by the settings
+// screens, read by the controls, the sounds and the levels.
 struct SettingsKeys {
   static constexpr const char* kMusic = "music";          // 1 on (default), 0 off
   static constexpr const char* kSfx = "sfx";              // 1 on (default), 0 off

@@ -1,0 +1,19 @@
+#include "content/scenes/save_manager_object.h"
+
+#include "engine/core/game_object.h"
+#include "game/data/car_data_asset.h"
+#include "game/data/save_manager.h"
+
+namespace content {
+
+game::SaveManager* BuildSaveManager() {
+  auto* save = engine::GameObject::Create("SaveManager")->AddComponent<game::SaveManager>();
+  save->carData = game::SharedCarDataAsset();
+  return save;
+}
+
+void EnsureSaveManager() {
+  if (!game::SaveManager::instance) BuildSaveManager();
+}
+
+}  // namespace content
