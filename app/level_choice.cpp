@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "content/asset_paths.h"
-#include "content/scenes/level_scene_parts.h"
+#include "content/scenes/save_manager_object.h"
 #include "engine/platform/files.h"
 #include "game/data/save_manager.h"
+#include "game/data/scene_numbers.h"
 #include "game/levels/level_data.h"
-#include "game/menu/scene_numbers.h"
 
 namespace app {
 namespace {
@@ -57,7 +57,7 @@ std::string ChooseStartLevel(int scene, std::optional<int> requested) {
              " levels (use 1 to " + std::to_string(count) + ")";
     }
   }
-  content::level_scene::EnsureSaveManager();
+  content::EnsureSaveManager();
   game::SaveManager& save = *game::SaveManager::instance;
   // The menu continues at the highest unlocked level; a first-run record has it at 1.
   save.selectedLevel = requested ? *requested : std::max<std::int32_t>(1, save.*(mode->unlocked));
