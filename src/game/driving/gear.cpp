@@ -1,15 +1,15 @@
 #include "game/driving/gear.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/driving/game_ui.h"
+#include "engine/core/game_object.h"
 
 namespace game {
 
 int Gear::GearOf(float sliderValue) {
-  if (sliderValue == 3.0f) return GameUI::kDrive;
-  if (sliderValue == 2.0f) return GameUI::kNeutral;
-  if (sliderValue == 1.0f) return GameUI::kReverse;
-  return GameUI::kPark;
+  if (sliderValue == 3.0f) return kDrive;
+  if (sliderValue == 2.0f) return kNeutral;
+  if (sliderValue == 1.0f) return kReverse;
+  return kPark;
 }
 
 void Gear::Start() {
@@ -18,7 +18,7 @@ void Gear::Start() {
 
 void Gear::ChangedValue(float value) {
   const int gear = GearOf(slider ? slider->value() : value);
-  if (GameUI::instance) GameUI::instance->SetGear(gear);
+  OnGearChanged.Invoke(gear);
   if (auto* sound = GetComponent<engine::AudioSource>(); sound && sound->clip) sound->PlayOneShot(sound->clip);
   for (auto& image : gearImgs) {
     if (image) image->color = engine::Color::White();

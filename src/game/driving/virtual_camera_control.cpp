@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "game/data/singleton.h"
-#include "game/levels/instantiate_manager.h"
+#include "game/driving/level_spawner.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ void Aim(engine::VirtualCamera* camera, engine::GameObject* anchor) {
 void VirtualCameraControl::Awake() { ClaimInstance(instance, this); }
 
 void VirtualCameraControl::Start() {
-  InstantiateManager* spawner = InstantiateManager::instance.get();
+  LevelSpawner* spawner = LevelSpawner::instance.get();
   if (!spawner || !spawner->currentCar) engine::Log::Info("nulllll");
   if (spawner) {
     // Both the back and the high camera frame the back anchor; the spawner's high anchor is unused.

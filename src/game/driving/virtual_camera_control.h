@@ -8,8 +8,8 @@
 namespace game {
 
 // A level camera on the free-look rig (engine/camera_rig): three fixed virtual cameras on the
-// level spawner's anchor points, cycled by a button (back -> high -> car -> back), and an orbit
-// value for the back camera. At start the back and the high camera follow and look at the
+// level spawner's anchor points (LevelSpawner), cycled by a button (back -> high -> car -> back),
+// and an orbit value for the back camera. At start the back and the high camera follow and look at the
 // spawner's back anchor, the car camera its car anchor. The free-look camera is left alone.
 // A scene singleton.
 class VirtualCameraControl : public engine::Component {

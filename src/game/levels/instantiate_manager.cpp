@@ -20,6 +20,7 @@ constexpr std::string_view kMode = "timed parking";
 void InstantiateManager::Awake() {
   // A second spawner removes itself at the end of the frame but still places its level.
   ClaimInstance(instance, this);
+  ClaimSpawner();
   CreateLevel();
   CreatePlayerCar();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/vehicle/vehicle_physics.h"
 #include "game/data/player_cars.h"
+#include "game/driving/level_spawner.h"
 #include "game/levels/level_data.h"
 
 namespace game {
@@ -20,10 +21,11 @@ namespace game {
 // degrees). It keeps the layout's FinishPosition markers, in hierarchy order, as the bays the
 // timed parking manager visits, and moves the finish marker from one to the next.
 //
-// The timed parking manager, the control canvas and the camera reach it through `instance`.
+// The timed parking manager and its GameUI reach it through `instance`, the level cameras through
+// LevelSpawner::instance.
 // A level number outside the list, or a car index outside playerCars, is logged and places
 // nothing.
-class InstantiateManager : public engine::Component {
+class InstantiateManager : public LevelSpawner {
  public:
   static inline engine::Ref<InstantiateManager> instance;
 
@@ -33,10 +35,10 @@ class InstantiateManager : public engine::Component {
   engine::Ref<engine::GameObject> finish;  // the finish marker
   std::int32_t levelReward = 0;            // money paid on finishing
   float levelTime = 0.0f;                  // time limit in seconds
-  engine::Ref<engine::GameObject> camBack, camUp, camCar;  // camera anchor points
+  // (and, from LevelSpawner: camBack, camUp, camCar, the camera anchor points)
 
   // ---- set at start ----
-  engine::Ref<engine::VehiclePhysics> currentCar;  // the player's car
+  // (and, from LevelSpawner: currentCar, the player's car)
   engine::VehicleView viewConfig;                  // the car's camera view points
   std::int32_t levelBonus = 0;                     // the layout entry's bonus
   std::int32_t carIndex = 0;                       // the owned car index

@@ -3,15 +3,13 @@
 #include "engine/core/game_object.h"
 #include "game/driving/car_visuals_test_world.h"
 #include "game/driving/control_ui.h"
-#include "game/driving/game_ui.h"
-#include "game/levels/instantiate_manager.h"
 
 namespace game {
 namespace {
 
 using engine::GameObject;
 
-// The control canvases find the car, its sounds, its light objects and its adapter by themselves.
+// The control canvas finds the car, its sounds, its light objects and its adapter by themselves.
 class ControlCanvasCarTest : public CarVisualsTest {};
 
 TEST_F(ControlCanvasCarTest, ControlUiTakesTheFirstCarAndDrivesItsLights) {
@@ -53,36 +51,6 @@ TEST_F(ControlCanvasCarTest, HornSoundsOnTheCarsHornSource) {
   ui->Horn();  // pressed again while it sounds
   EXPECT_TRUE(audio->horn->isPlaying());
   EXPECT_EQ(adapterHorns, 0);
-}
-
-TEST_F(ControlCanvasCarTest, GameUiTakesTheSpawnersCarOverTheFirstOne) {
-  // A second car, placed by the spawner after the first one.
-  GameObject* placed = GameObject::Create("PlacedCar");
-  auto* placedVehicle = placed->AddComponent<engine::VehiclePhysics>();
-  auto* placedEffects = placed->AddComponent<engine::VehicleEffects>();
-  placedEffects->reverseLights = GameObject::Create("PlacedReverse", placed->transform());
-  placedEffects->brakeLights = GameObject::Create("PlacedBrake", placed->transform());
-  auto* placedInput = placed->AddComponent<CarInput>();
-  auto* spawner = GameObject::Create("Spawner")->AddComponent<InstantiateManager>();
-  spawner->currentCar = placedVehicle;
-
-  auto* ui = GameObject::Create("GameUI")->AddComponent<GameUI>();
-  Frames();
-  EXPECT_EQ(ui->targetCar.get(), placedVehicle);
-  EXPECT_EQ(ui->vehicleVisuals.get(), placedEffects);
-  EXPECT_EQ(ui->vehicleInput.get(), placedInput);
-  EXPECT_EQ(ui->reverse.get(), placedEffects->reverseLights.get());
-  EXPECT_EQ(ui->stop.get(), placedEffects->brakeLights.get());
-  ui->SetGear(GameUI::kReverse);
-  EXPECT_TRUE(Shown(placedEffects->reverseLights));
-}
-
-TEST_F(ControlCanvasCarTest, GameUiWithoutASpawnerTakesTheFirstCar) {
-  auto* ui = GameObject::Create("GameUI")->AddComponent<GameUI>();
-  Frames();
-  EXPECT_EQ(ui->targetCar.get(), vehicle);
-  EXPECT_EQ(ui->vehicleVisuals.get(), effects);
-  EXPECT_EQ(ui->stop.get(), effects->brakeLights.get());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/ui/slider.h"
 #include "game/data/save_manager.h"
 #include "game/driving/driving_test_world.h"
-#include "game/driving/game_ui.h"
+#include "game/levels/game_ui.h"
 #include "game/driving/gear.h"
 #include "game/driving/steering.h"
 

@@ -1,4 +1,4 @@
-#include "game/driving/game_ui.h"
+#include "game/levels/game_ui.h"
 
 #include "engine/core/world.h"
 #include "game/data/singleton.h"
@@ -10,6 +10,10 @@
 namespace game {
 
 void GameUI::Awake() { ClaimInstance(instance, this); }
+
+void GameUI::OnEnable() { Gear::OnGearChanged.Subscribe(this, &GameUI::SetGear); }
+
+void GameUI::OnDisable() { Gear::OnGearChanged.Unsubscribe(this, &GameUI::SetGear); }
 
 void GameUI::Start() {
   FindCar();

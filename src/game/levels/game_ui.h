@@ -9,12 +9,14 @@
 #include "engine/vehicle/vehicle_effects.h"
 #include "engine/vehicle/vehicle_physics.h"
 #include "game/driving/car_input.h"
+#include "game/driving/gear.h"
 
 namespace game {
 
 // The control canvas of the timed parking scene. Besides the pedal and arrow handlers it holds a
-// four-position gear lever (0 park, 1 reverse, 2 neutral, 3 drive): the gas pedal drives forward
-// in drive, backwards in reverse and does nothing in park or neutral. It also holds the scene's
+// four-position gear lever (0 park, 1 reverse, 2 neutral, 3 drive; the scene's Gear lever sets it
+// through Gear::OnGearChanged while this is enabled): the gas pedal drives forward in drive,
+// backwards in reverse and does nothing in park or neutral. It also holds the scene's
 // result panels and texts, which the timed parking manager drives, and the pause, continue,
 // restart, main-menu and next-level buttons.
 //
@@ -26,10 +28,10 @@ class GameUI : public engine::Component {
  public:
   static inline engine::Ref<GameUI> instance;
 
-  static constexpr int kPark = 0;
-  static constexpr int kReverse = 1;
-  static constexpr int kNeutral = 2;
-  static constexpr int kDrive = 3;
+  static constexpr int kPark = ::game::Gear::kPark;
+  static constexpr int kReverse = ::game::Gear::kReverse;
+  static constexpr int kNeutral = ::game::Gear::kNeutral;
+  static constexpr int kDrive = ::game::Gear::kDrive;
 
   engine::Ref<engine::GameObject> missionFailed, completed, pause, goOn, controlCanvas;
   engine::Ref<engine::GameObject> pArrow, pImgObject;
@@ -70,6 +72,8 @@ class GameUI : public engine::Component {
   void NextLevel();
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
 
  private:
