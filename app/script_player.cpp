@@ -133,9 +133,10 @@ void ScriptPlayer::Expand(const ScriptCommand& c) {
   }
 }
 
-// A drag is a touch-down at its start point, then one move a frame along the way, then the
-// touch-up at the end point; the moves are a single step that repeats. The start is the
-// element's centre, moved by FROMX, FROMY pixels in the six-number form.
+// A drag is a touch-down at its start point, then a move every frame along the way, placed by
+// the time passed, then the touch-up at the end point; the moves are a single step that repeats
+// until the time is up. The start is the element's centre, moved by FROMX, FROMY pixels in the
+// six-number form.
 void ScriptPlayer::ExpandDrag(const ScriptCommand& c) {
   using engine::InputQueue;
   const bool offset = c.numbers.size() == 5;
@@ -144,32 +145,34 @@ void ScriptPlayer::ExpandDrag(const ScriptCommand& c) {
   std::size_t d = offset ? 2 : 0;
   engine::Vector2 delta(static_cast<float>(c.numbers[d]), static_cast<float>(c.numbers[d + 1]));
   double seconds = c.numbers[d + 2];
-  auto start = std::make_shared<engine::Vector2>();
-  steps_.push_back({[this, c, start, from] {
+  struct Drag {
+    engine::Vector2 start;
+    double startTime = 0.0;
+    double done = 0.0;  // fraction of the way
+  };
+  auto drag = std::make_shared<Drag>();
+  steps_.push_back({[this, c, drag, from] {
                       engine::GameObject* o = Resolve(c, c.args[0]);
                       if (!o) return false;
                       auto centre = engine::ui::EventSystem::ScreenCenterOf(o);
                       if (!centre) return Fail(c, "'" + QuoteInput(c.args[0]) + "' is not on a canvas");
-                      *start = *centre + from;
-                      InputQueue::TouchDown(kScriptFinger, *start);
+                      drag->start = *centre + from;
+                      drag->startTime = engine::Time::realtimeSinceStartup;
+                      InputQueue::TouchDown(kScriptFinger, drag->start);
                       return true;
                     },
                     1, 0});
-  // At most a day of frames no shorter than a millisecond: the count fits its type.
-  double frame = std::max<double>(engine::Time::unscaledDeltaTime, 1e-3);
-  auto moves = std::max<long long>(1, static_cast<long long>(std::ceil(seconds / frame)));
-  auto done = std::make_shared<long long>(0);
-  Step move{[start, delta, moves, done] {
-              ++*done;
-              float t = static_cast<float>(static_cast<double>(*done) / static_cast<double>(moves));
-              InputQueue::TouchMove(kScriptFinger, *start + delta * t);
+  Step move{[drag, delta, seconds] {
+              double elapsed = engine::Time::realtimeSinceStartup - drag->startTime;
+              drag->done = seconds > 0.0 ? std::clamp(elapsed / seconds, 0.0, 1.0) : 1.0;
+              InputQueue::TouchMove(kScriptFinger, drag->start + delta * static_cast<float>(drag->done));
               return true;
             },
             1, 0};
-  move.repeats = moves - 1;
+  move.again = [drag] { return drag->done < 1.0; };
   steps_.push_back(std::move(move));
-  steps_.push_back({[start, delta] {
-                      InputQueue::TouchUp(kScriptFinger, *start + delta);
+  steps_.push_back({[drag, delta] {
+                      InputQueue::TouchUp(kScriptFinger, drag->start + delta);
                       return true;
                     },
                     1, 0});
@@ -185,7 +188,7 @@ bool ScriptPlayer::ScreenshotAfterFrame(double frameSeconds, bool screenshotAtEn
   if (waitUntil_ >= 0.0 && engine::Time::realtimeSinceStartup + 2.0 * frameSeconds + 1e-6 < waitUntil_) return false;
   for (const Step& step : steps_) {
     if (step.screenshot) return true;
-    if (step.framesAfter > 0 || step.secondsAfter > 0.0 || step.repeats > 0) return false;
+    if (step.framesAfter > 0 || step.secondsAfter > 0.0 || step.again) return false;
   }
   for (std::size_t i = next_; i < commands_.size(); ++i) {
     const ScriptCommand& c = commands_[i];
@@ -218,10 +221,7 @@ ScriptPlayer::Status ScriptPlayer::BeforeFrame() {
     Step step = std::move(steps_.front());
     steps_.pop_front();
     if (!step.action()) return Status::Failed;
-    if (step.repeats > 0) {
-      --step.repeats;
-      steps_.push_front(step);
-    }
+    if (step.again && step.again()) steps_.push_front(step);
     if (quit_) return Status::Quit;
     // A step that lets time pass lets at least the frame after it run.
     waitFrames_ = step.framesAfter;

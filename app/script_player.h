@@ -38,16 +38,18 @@ class ScriptPlayer {
   bool ScreenshotAfterFrame(double frameSeconds, bool screenshotAtEnd) const;
   // The command being played, as "script line N (verb ...)", or empty before the first.
   std::string CurrentCommand() const;
+  // Steps of the current command not yet played.
+  std::size_t pendingSteps() const { return steps_.size(); }
 
  private:
-  // One action at a frame boundary, and how long to let the game run after it. A step with
-  // repeats left runs again in the next frame, until they are used up.
+  // One action at a frame boundary, and how long to let the game run after it. A step whose
+  // `again` says so after its action runs again at the next boundary.
   struct Step {
     std::function<bool()> action;  // false stops the script (error_ set)
     int framesAfter = 0;
     double secondsAfter = 0.0;
     bool screenshot = false;
-    long long repeats = 0;
+    std::function<bool()> again;
   };
 
   void Expand(const ScriptCommand& command);

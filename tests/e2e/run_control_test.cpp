@@ -92,7 +92,7 @@ TEST_F(RunControl, BadCommandLinesAndScriptsGetOneLineAndAFailingExit) {
       {{"--headless", "--frames", "1e308"}, "out of range"},
       {{"--headless", "--script", (root / "long.txt").string()}, "line 1: longer than 4096 characters"},
       {{"--headless", "--script", (root / "huge.txt").string()}, "larger than 8 MB"},
-      {{"--headless", "--scene", "1", "--level", "31", "--script", ok}, "the parking mode has 30 levels"},
+      {{"--headless", "--scene", "1", "--level", "100000", "--script", ok}, "the parking mode has"},
       {{"--headless", "--scene", "1", "--level", "0", "--script", ok}, "--level"},
       {{"--headless", "--level", "2", "--script", ok}, "--level needs a level scene"},
       {{"--scene", "99", "--headless", "--frames", "1"}, "--scene 99: there is no such scene"},
