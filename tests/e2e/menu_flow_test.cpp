@@ -44,7 +44,9 @@ TEST_F(MenuFlow, BackKeyOpensTheQuitConfirmationOnlyFromTheMainMenu) {
 TEST_F(MenuFlow, ASocialChannelPaysOnceAndSecondsAfterTheFirstPress) {
   const std::string press = kPastWelcome + "tap Canvas/DownMenu/Rewards\nwait 1\ntap Canvas/GooglePlay/Facebook\n";
   ASSERT_EQ(RunScript(press + "wait 1.3\n", Data("early")), 0) << last.output;
-  EXPECT_EQ(Money(Data("early")), 0);  // quit before the reward came
+  EXPECT_EQ(Money(Data("early")), 3000);  // quit before the reward came: paid on the way out
+  ASSERT_EQ(RunScript(press + "wait 2\n", Data("early")), 0) << last.output;
+  EXPECT_EQ(Money(Data("early")), 3000);
 
   ASSERT_EQ(RunScript(press + "wait 1.7\n", Data()), 0) << last.output;
   EXPECT_EQ(Money(Data()), 3000);

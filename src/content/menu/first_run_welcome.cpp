@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "game/menu/sound_manager.h"
 #include "game/menu/ui_manager.h"
-#include "game/menu/utils.h"
+#include "game/menu/utils_transitions.h"
 
 namespace content::menu {
 

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "game/menu/economy_views.h"
 #include "game/menu/gift.h"
 #include "game/menu/level_select.h"
 #include "game/menu/low_memory_trigger.h"
@@ -54,6 +55,7 @@ void BuildCanvas(MenuParts& parts) {
   root->AddComponent<engine::ui::Canvas>();
   parts.canvas = static_cast<RectTransform*>(root->transform());
   parts.ui = root->AddComponent<game::UIManager>();
+  root->AddComponent<game::EconomyViews>();
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/data/save_manager.h"
-#include "game/menu/utils.h"
+#include "game/data/utils_economy.h"
 
 namespace content::menu {
 

@@ -6,7 +6,8 @@ class SaveManager;
 
 namespace content {
 
-// The save manager's object, the one place it is made: the manager with the shared car data. It
+// The save manager's object, the one place it is made: the manager with the shared car data, and
+// the notice that tells the player when saving fails (built once per run). It
 // survives scene loads; a copy built when the menu loads again removes itself (the singleton
 // rule), so the menu builds one every time. The manager wakes, and loads the records, when its
 // scene becomes active.

@@ -29,6 +29,9 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& 
 }
 
 namespace {
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;  // mkstemp's XXXXXX
+
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
     ssize_t n = ::write(fd, data.data(), data.size());
@@ -45,7 +48,7 @@ bool WriteAll(int fd, std::string_view data) {
 bool WriteAtomic(const std::filesystem::path& path, std::string_view data) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  std::string temp = path.string() + ".tmp-XXXXXX";
+  std::string temp = path.string().append(kTemporaryMark).append(kTemporaryLetters, 'X');
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     Log::Error("cannot create a temporary file beside {}: {}", path.string(), std::strerror(errno));
@@ -81,6 +84,39 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view data) {
 bool Exists(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
+}
+
+bool IsTemporaryName(std::string_view fileName) {
+  const std::size_t mark = fileName.rfind(kTemporaryMark);
+  if (mark == fileName.npos || mark == 0) return false;
+  std::string_view letters = fileName.substr(mark + kTemporaryMark.size());
+  if (letters.size() != kTemporaryLetters) return false;
+  for (char c : letters) {
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& directory) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(directory, ec);
+  if (ec) return 0;
+  int removed = 0;
+  for (const auto& entry : it) {
+    const std::filesystem::path& path = entry.path();
+    if (!IsTemporaryName(path.filename().string())) continue;
+    std::error_code typeError;
+    const auto status = entry.symlink_status(typeError);
+    if (typeError || !(std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status))) continue;
+    if (::unlink(path.c_str()) == 0) {
+      ++removed;
+      Log::Info("removed {}, left by a write that did not finish", path.string());
+    } else {
+      Log::Warning("cannot remove the unfinished write {}: {}", path.string(), std::strerror(errno));
+    }
+  }
+  return removed;
 }
 
 }  // namespace engine::files

@@ -20,4 +20,12 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view data);
 
 bool Exists(const std::filesystem::path& path);
 
+// Removes the temporary files WriteAtomic leaves behind when the process is killed part way
+// ("<name>.tmp-" and six letters or digits) directly in `directory`; nothing else is touched, and
+// a symbolic link of that name is removed without following it. Call it when no write of this
+// process can be under way. Returns how many it removed.
+int RemoveStaleTemporaries(const std::filesystem::path& directory);
+// Whether a file name has the form of WriteAtomic's temporary files.
+bool IsTemporaryName(std::string_view fileName);
+
 }  // namespace engine::files

@@ -23,6 +23,18 @@ std::string_view SkipByteOrderMark(std::string_view text) {
   return text;
 }
 
+// Leading and trailing ASCII white space (an editor's final line break, say) is not part of the
+// Base64 text; it is written without any.
+std::string_view TrimAsciiSpace(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\n\r\v\f";
+  const std::size_t first = text.find_first_not_of(kSpace);
+  if (first == text.npos) return {};
+  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+// The Base64 text of a stored text level: white space, a byte-order mark, white space.
+std::string_view Base64Part(std::string_view text) { return TrimAsciiSpace(SkipByteOrderMark(TrimAsciiSpace(text))); }
+
 std::string_view AsText(std::span<const std::uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -101,7 +113,7 @@ std::optional<std::string> EncodeRecordText(std::string_view json, std::string_v
 }
 
 DecodedRecord DecodeRecordText(std::string_view fileBytes, std::string_view password) {
-  auto payload = Base64Decode(SkipByteOrderMark(fileBytes));
+  auto payload = Base64Decode(Base64Part(fileBytes));
   if (!payload) return Failure("not valid Base64");
   constexpr std::size_t header = kRecordSaltSize + kRecordIvSize;
   if (payload->size() < header + Rijndael256::kBlockSize) return Failure("too short to hold salt, vector and one block");
@@ -113,7 +125,7 @@ DecodedRecord DecodeRecordText(std::string_view fileBytes, std::string_view pass
   auto plaintext = cipher->DecryptCbc(bytes.subspan<kRecordSaltSize, kRecordIvSize>(), bytes.subspan(header));
   if (!plaintext) return Failure("does not decrypt (wrong password or damaged data)");
 
-  auto record = Base64Decode(SkipByteOrderMark(AsText(*plaintext)));
+  auto record = Base64Decode(Base64Part(AsText(*plaintext)));
   if (!record) return Failure("the decrypted text is not Base64");
   std::string_view json = SkipByteOrderMark(AsText(*record));
   if (!IsUtf8(json)) return Failure("the record text is not UTF-8");
@@ -164,14 +176,20 @@ RecordLoad RecordStore::Load(std::string_view id) const {
   if (decoded.ok) return {RecordLoadStatus::Ok, std::move(decoded.json), {}, {}};
 
   RecordLoad result{RecordLoadStatus::Unreadable, {}, std::move(decoded.error), {}};
-  if (auto aside = MoveAside(path)) {
-    result.movedTo = *aside;
-    Log::Error("record store: {} is unreadable ({}); moved it to {}", path.string(), result.error, aside->string());
-  } else {
-    Log::Error("record store: {} is unreadable ({}) and could not be moved aside; the next save replaces it",
-               path.string(), result.error);
-  }
+  result.movedTo = SetAside(id, result.error);
   return result;
+}
+
+std::filesystem::path RecordStore::SetAside(std::string_view id, std::string_view reason) const {
+  if (!IsValidId(id)) return {};
+  const std::filesystem::path path = PathOf(id);
+  if (auto aside = MoveAside(path)) {
+    Log::Error("record store: {} is unreadable ({}); moved it to {}", path.string(), reason, aside->string());
+    return *aside;
+  }
+  Log::Error("record store: {} is unreadable ({}) and could not be moved aside; the next save replaces it",
+             path.string(), reason);
+  return {};
 }
 
 }  // namespace engine

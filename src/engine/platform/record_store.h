@@ -29,7 +29,8 @@ struct DecodedRecord {
   std::string error;  // why the file could not be decoded, otherwise (never holds the password)
 };
 
-// Reverses EncodeRecordText. A leading byte-order mark is skipped at both text levels.
+// Reverses EncodeRecordText. A leading byte-order mark, and ASCII white space before or after the
+// Base64 text, are skipped at both text levels.
 DecodedRecord DecodeRecordText(std::string_view fileBytes, std::string_view password);
 
 enum class RecordLoadStatus { Ok, Missing, Unreadable };
@@ -60,6 +61,10 @@ class RecordStore {
   // Missing (with a warning) when there is no such record; Unreadable (with an error naming the
   // file) when it cannot be read or decoded, after moving it aside as "<id>.unreadable-<UTC time>".
   RecordLoad Load(std::string_view id) const;
+  // Moves the record's file aside as "<id>.unreadable-<UTC time>" (never overwriting anything),
+  // with an error naming the file and `reason`, for a record that decodes but is not a record the
+  // game can use. Returns where the file now lies; empty when it could not be moved.
+  std::filesystem::path SetAside(std::string_view id, std::string_view reason) const;
 
  private:
   std::filesystem::path directory;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -50,40 +51,33 @@ Json SlotsJson(const CarDataSlots& r) {
 }
 
 // Reads the members of one JSON object into a record's fields. Absent members leave the field
-// alone; a member of the wrong kind marks the whole object unreadable.
+// alone; a member of the wrong kind leaves it alone too and is noted by name (with `where`, the
+// object's place in the record, in front).
 class Reader {
  public:
-  explicit Reader(const Json& object) : object_(object), ok_(object.is_object()) {}
-
-  bool ok() const { return ok_; }
+  Reader(const Json& object, std::vector<std::string>& bad, std::string where = {})
+      : object_(object), bad_(bad), where_(std::move(where)) {}
 
   template <class Int>
   void Integer(const char* name, Int& field) {
     const Json* value = Find(name);
     if (!value) return;
-    if (value->is_number_unsigned()) {
-      auto v = value->get<std::uint64_t>();
-      if (v > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return Fail();
-      field = static_cast<Int>(v);
-    } else if (value->is_number_integer()) {
-      auto v = value->get<std::int64_t>();
-      if (v < static_cast<std::int64_t>(std::numeric_limits<Int>::min()) ||
-          v > static_cast<std::int64_t>(std::numeric_limits<Int>::max())) {
-        return Fail();
-      }
-      field = static_cast<Int>(v);
+    if (auto v = IntegerValue<Int>(*value)) {
+      field = *v;
     } else {
-      Fail();
+      Bad(name);
     }
   }
 
   void Boolean(const char* name, bool& field) {
     const Json* value = Find(name);
     if (!value) return;
-    if (!value->is_boolean()) return Fail();
+    if (!value->is_boolean()) return Bad(name);
     field = value->get<bool>();
   }
 
+  // An array of flags (or null for none). Elements that are not booleans read as not owned, so
+  // one damaged flag costs that part and not the whole kind.
   void Flags(const char* name, OwnershipFlags& field) {
     const Json* value = Find(name);
     if (!value) return;
@@ -91,14 +85,16 @@ class Reader {
       field.reset();
       return;
     }
-    if (!value->is_array()) return Fail();
+    if (!value->is_array()) return Bad(name);
     std::vector<bool> flags;
     flags.reserve(value->size());
+    bool clean = true;
     for (const Json& element : *value) {
-      if (!element.is_boolean()) return Fail();
-      flags.push_back(element.get<bool>());
+      clean = clean && element.is_boolean();
+      flags.push_back(element.is_boolean() && element.get<bool>());
     }
     field = std::move(flags);
+    if (!clean) Bad(name);
   }
 
   // A value name, or (as older writers stored them) the value's number.
@@ -108,33 +104,48 @@ class Reader {
     if (!value) return;
     if (value->is_string()) {
       auto parsed = EnumFromName<E>(value->get_ref<const std::string&>());
-      if (!parsed) return Fail();
+      if (!parsed) return Bad(name);
       field = *parsed;
-    } else if (value->is_number_integer()) {
-      std::int32_t number = 0;
-      Integer(name, number);
-      if (ok_) field = static_cast<E>(number);
+    } else if (auto number = IntegerValue<std::int32_t>(*value)) {
+      field = static_cast<E>(*number);
     } else {
-      Fail();
+      Bad(name);
     }
   }
 
   const Json* Find(const char* name) const {
-    if (!ok_) return nullptr;
     auto it = object_.find(name);
     return it == object_.end() ? nullptr : &*it;
   }
 
-  void Fail() { ok_ = false; }
+  void Bad(const char* name) { bad_.push_back(where_ + name); }
 
  private:
+  template <class Int>
+  static std::optional<Int> IntegerValue(const Json& value) {
+    if (value.is_number_unsigned()) {
+      auto v = value.get<std::uint64_t>();
+      if (v > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return std::nullopt;
+      return static_cast<Int>(v);
+    }
+    if (value.is_number_integer()) {
+      auto v = value.get<std::int64_t>();
+      if (v < static_cast<std::int64_t>(std::numeric_limits<Int>::min()) ||
+          v > static_cast<std::int64_t>(std::numeric_limits<Int>::max())) {
+        return std::nullopt;
+      }
+      return static_cast<Int>(v);
+    }
+    return std::nullopt;
+  }
+
   const Json& object_;
-  bool ok_;
+  std::vector<std::string>& bad_;
+  std::string where_;
 };
 
-std::optional<CarDataSlots> ReadSlots(const Json& j) {
-  CarDataSlots r;
-  Reader in(j);
+void ReadSlots(const Json& j, CarDataSlots& r, std::vector<std::string>& bad, std::string where = {}) {
+  Reader in(j, bad, std::move(where));
   in.Boolean("iscu", r.iscu);
   in.Integer("sp", r.sp);
   in.Integer("cc", r.cc);
@@ -154,11 +165,59 @@ std::optional<CarDataSlots> ReadSlots(const Json& j) {
   in.Flags("baggages", r.baggages);
   in.Flags("windowColors", r.windowColors);
   in.Flags("grills", r.grills);
-  if (!in.ok()) return std::nullopt;
-  return r;
 }
 
-Json Parse(std::string_view text) { return Json::parse(text.begin(), text.end(), nullptr, false); }
+// Parses the text, refusing what no record can be: not JSON, not an object, nested deeper than a
+// record ever is, or holding an array longer than any catalogue. The checks run while parsing, so
+// a hostile text is refused before it is built in memory.
+std::optional<Json> ParseObject(std::string_view text, std::string& refusal) {
+  bool tooDeep = false;
+  bool tooLong = false;
+  std::vector<std::size_t> counts;  // elements seen so far in each open array; kObject for objects
+  constexpr std::size_t kObject = SIZE_MAX;
+  // One more element in the innermost open container, when that is an array.
+  auto countElement = [&] {
+    if (!counts.empty() && counts.back() != kObject && ++counts.back() > kMaxStoredArray) tooLong = true;
+  };
+  auto check = [&](int depth, nlohmann::json::parse_event_t event, Json& /*parsed*/) {
+    using Event = nlohmann::json::parse_event_t;
+    if (depth > kMaxStoredNesting) tooDeep = true;
+    if (tooDeep || tooLong) return false;
+    switch (event) {
+      case Event::array_start:
+        counts.push_back(0);
+        break;
+      case Event::object_start:
+        counts.push_back(kObject);
+        break;
+      case Event::array_end:
+      case Event::object_end:
+        // A finished array or object is itself an element of the container around it.
+        if (!counts.empty()) counts.pop_back();
+        countElement();
+        break;
+      case Event::value:
+        countElement();
+        break;
+      case Event::key:
+        break;
+    }
+    return !tooLong;
+  };
+  Json j = Json::parse(text.begin(), text.end(), check, false);
+  if (tooDeep) {
+    refusal = "nested more deeply than a record is";
+  } else if (tooLong) {
+    refusal = "holds an array of more than " + std::to_string(kMaxStoredArray) + " entries";
+  } else if (j.is_discarded()) {
+    refusal = "not JSON";
+  } else if (!j.is_object()) {
+    refusal = "not a JSON object";
+  } else {
+    return j;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -199,10 +258,12 @@ std::string ToJson(const FirstCarFeatures& r) {
 }
 
 template <>
-std::optional<GameData> ParseRecord<GameData>(std::string_view text) {
-  Json j = Parse(text);
-  GameData r;
-  Reader in(j);
+RecordRead<GameData> ReadRecord<GameData>(std::string_view text, const GameData& base) {
+  RecordRead<GameData> read;
+  auto j = ParseObject(text, read.refusal);
+  if (!j) return read;
+  GameData r = base;
+  Reader in(*j, read.badMembers);
   in.Integer("ownedCarIndex", r.ownedCarIndex);
   in.Integer("playerMoney", r.playerMoney);
   in.Integer("skillLevel", r.skillLevel);
@@ -213,45 +274,64 @@ std::optional<GameData> ParseRecord<GameData>(std::string_view text) {
   in.Boolean("isAirport", r.isAirport);
   in.Boolean("isCity", r.isCity);
   in.Boolean("isPurchasedAllParts", r.isPurchasedAllParts);
-  if (!in.ok()) return std::nullopt;
-  return r;
+  read.record = r;
+  return read;
 }
 
 template <>
-std::optional<CarDataSlots> ParseRecord<CarDataSlots>(std::string_view text) {
-  return ReadSlots(Parse(text));
+RecordRead<CarDataSlots> ReadRecord<CarDataSlots>(std::string_view text, const CarDataSlots& base) {
+  RecordRead<CarDataSlots> read;
+  auto j = ParseObject(text, read.refusal);
+  if (!j) return read;
+  CarDataSlots r = base;
+  ReadSlots(*j, r, read.badMembers);
+  read.record = std::move(r);
+  return read;
 }
 
+// A car that is not an object keeps its place (with the base car's values, or none), so the
+// cars after it keep their indices.
 template <>
-std::optional<CarData> ParseRecord<CarData>(std::string_view text) {
-  Json j = Parse(text);
-  Reader in(j);
-  CarData r;
-  if (const Json* cars = in.Find("carDatas"); cars && !cars->is_null()) {
-    if (!cars->is_array()) return std::nullopt;
-    for (const Json& car : *cars) {
-      auto slots = ReadSlots(car);
-      if (!slots) return std::nullopt;
-      r.carDatas.push_back(std::move(*slots));
+RecordRead<CarData> ReadRecord<CarData>(std::string_view text, const CarData& base) {
+  RecordRead<CarData> read;
+  auto j = ParseObject(text, read.refusal);
+  if (!j) return read;
+  CarData r = base;
+  Reader in(*j, read.badMembers);
+  if (const Json* cars = in.Find("carDatas"); cars && cars->is_array()) {
+    r.carDatas.resize(cars->size());
+    for (std::size_t k = 0; k < cars->size(); ++k) {
+      const std::string where = "carDatas[" + std::to_string(k) + "]";
+      if ((*cars)[k].is_object()) {
+        ReadSlots((*cars)[k], r.carDatas[k], read.badMembers, where + ".");
+      } else {
+        read.badMembers.push_back(where);
+      }
     }
+  } else if (cars && cars->is_null()) {
+    r.carDatas.clear();
+  } else if (cars) {
+    in.Bad("carDatas");
   }
-  if (!in.ok()) return std::nullopt;
-  return r;
+  read.record = std::move(r);
+  return read;
 }
 
 template <>
-std::optional<FirstCarFeatures> ParseRecord<FirstCarFeatures>(std::string_view text) {
-  Json j = Parse(text);
-  FirstCarFeatures r;
-  Reader in(j);
+RecordRead<FirstCarFeatures> ReadRecord<FirstCarFeatures>(std::string_view text, const FirstCarFeatures& base) {
+  RecordRead<FirstCarFeatures> read;
+  auto j = ParseObject(text, read.refusal);
+  if (!j) return read;
+  FirstCarFeatures r = base;
+  Reader in(*j, read.badMembers);
   in.Enumeration("model", r.model);
   in.Integer("year", r.year);
   in.Enumeration("fuelType", r.fuelType);
   in.Integer("km", r.km);
   in.Enumeration("hp", r.hp);
   in.Enumeration("cc", r.cc);
-  if (!in.ok()) return std::nullopt;
-  return r;
+  read.record = r;
+  return read;
 }
 
 }  // namespace game

@@ -6,13 +6,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_directory.h"
-#include "engine/platform/number_format.h"
+#include "engine/platform/files.h"
 #include "game/data/car_data_asset.h"
 #include "game/data/const.h"
 #include "game/data/record_json.h"
+#include "game/data/saturated.h"
 #include "game/data/singleton.h"
-#include "game/menu/ui_manager.h"
-#include "game/menu/utils.h"
 
 namespace game {
 namespace {
@@ -21,6 +20,9 @@ std::filesystem::path& StoreDirectoryOverride() {
   static std::filesystem::path directory;
   return directory;
 }
+
+// Whether the player has been told that saving fails, since the last save that worked.
+bool saveFailureShown = false;
 
 // Copies the stored flags over the live ones, element by element for the stored length; a longer
 // stored array grows the live one so no owned part is lost.
@@ -71,59 +73,47 @@ void SaveManager::Awake() {
   Load();
 }
 
-void SaveManager::Start() {
-  // The surviving instance's balance: a copy about to be removed still fills the money text of
-  // the menu scene it came with, which nothing else would.
-  ShowMoney(instance ? instance->playerMoney : playerMoney);
-}
-
 // ---- money -----------------------------------------------------------------------------------
 
 void SaveManager::PlayerMoney(std::int32_t value) {
   const std::int32_t old = playerMoney;
   playerMoney = value;
-  UIManager* ui = UIManager::instance;
-  if (!ui || !ui->moneyText) return;
-  ShowMoney(value);
-  if (value < old) {
-    Utils::MoneyTextAnimDown(ui->moneyText);
-  } else if (value > old) {
-    Utils::MoneyTextAnimUp(ui->moneyText);
-  }
+  OnMoneyChanged.Invoke(old, value);
 }
 
-void SaveManager::ShowMoney(std::int32_t value) const {
-  UIManager* ui = UIManager::instance;
-  if (!ui || !ui->moneyText) return;
-  ui->moneyText->text = engine::Format("{0:n0}", value);
-}
+void SaveManager::AddMoney(std::int64_t amount) { PlayerMoney(SaturatedAdd(playerMoney, amount)); }
 
 // ---- loading ---------------------------------------------------------------------------------
 
 void SaveManager::Load() {
   const engine::RecordStore store = Store();
+  engine::files::RemoveStaleTemporaries(store.Directory());
   LoadGameData(store);
   LoadCarData(store);
 }
 
 void SaveManager::LoadGameData(const engine::RecordStore& store) {
   GameData data = FirstRunGameData();
+  bool rewrite = false;
   if (store.Exists(Const::GAME_DATA_FILE)) {
     engine::RecordLoad load = store.Load(Const::GAME_DATA_FILE);
     if (load.status == engine::RecordLoadStatus::Ok) {
-      if (auto parsed = ParseRecord<GameData>(load.json)) {
-        data = *parsed;
-        gd = *parsed;
-      } else {
-        // Zeroed counters would lock every mode; first-run progress keeps the game playable.
-        engine::Log::Error("save manager: the progress record does not parse as progress; first-run progress is used");
-        gd = GameData{};
+      // Members that do not read keep their first-run value: zeroed counters would lock every mode.
+      RecordRead<GameData> read = ReadRecord<GameData>(load.json, FirstRunGameData());
+      if (!read.Clean()) {
+        store.SetAside(Const::GAME_DATA_FILE, read.Problem());
+        engine::Log::Error("save manager: the progress record does not parse as progress ({}); {}", read.Problem(),
+                           read.record ? "the members that did read are kept" : "first-run progress is used");
       }
+      if (read.record) data = *read.record;
+      gd = data;
+      rewrite = read.record && !read.Clean();
     } else if (load.status == engine::RecordLoadStatus::Unreadable) {
       engine::Log::Warning("save manager: the progress record is unreadable; first-run progress is used");
     }
   }
   ApplyGameData(data);
+  if (rewrite) SaveGameData();
 }
 
 void SaveManager::ApplyGameData(const GameData& data) {
@@ -147,14 +137,19 @@ void SaveManager::LoadCarData(const engine::RecordStore& store) {
     return;
   }
   if (load.status != engine::RecordLoadStatus::Ok) return;
-  auto parsed = ParseRecord<CarData>(load.json);
-  if (!parsed) {
-    engine::Log::Error("save manager: the car record does not parse as car data; the first-run car data is kept");
+  RecordRead<CarData> read = ReadRecord<CarData>(load.json);
+  if (!read.Clean()) {
+    store.SetAside(Const::CAR_DATA_FILE, read.Problem());
+    engine::Log::Error("save manager: the car record does not parse as car data ({}); {}", read.Problem(),
+                       read.record ? "the members that did read are kept" : "the first-run car data is kept");
+  }
+  if (!read.record) {
     cd = CarData{};
     return;
   }
-  cd = std::move(*parsed);
+  cd = std::move(*read.record);
   SetCarFeatures(0);
+  if (!read.Clean()) SaveCars();
 }
 
 void SaveManager::SetCarFeatures(int i) {
@@ -194,7 +189,7 @@ bool SaveManager::SaveGameData() {
   data.isCity = isCity;
   data.isPurchasedAllParts = isPurchasedAllParts;
   gd = data;
-  return Store().Save(Const::GAME_DATA_FILE, ToJson(gd));
+  return SaveRecord(Const::GAME_DATA_FILE, ToJson(gd));
 }
 
 bool SaveManager::SaveCars() {
@@ -202,11 +197,22 @@ bool SaveManager::SaveCars() {
     engine::Log::Error("save manager: there is no car data to save");
     return false;
   }
-  return Store().Save(Const::CAR_DATA_FILE, ToJson(*carData));
+  return SaveRecord(Const::CAR_DATA_FILE, ToJson(*carData));
 }
 
 bool SaveManager::SaveFirstCarDetails(FirstCarFeatures carDetails) {
-  return Store().Save(Const::FIRST_CAR_DETAIL, ToJson(carDetails));
+  return SaveRecord(Const::FIRST_CAR_DETAIL, ToJson(carDetails));
+}
+
+bool SaveManager::SaveRecord(const std::string& id, const std::string& json) {
+  const bool saved = Store().Save(id, json);
+  if (saved) {
+    saveFailureShown = false;
+  } else if (!saveFailureShown) {
+    saveFailureShown = true;
+    OnSaveFailed.Invoke();
+  }
+  return saved;
 }
 
 void SaveManager::SetEditor() {

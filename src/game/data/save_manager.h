@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/platform/record_store.h"
 #include "game/data/car_data.h"
@@ -45,13 +46,21 @@ class SaveManager : public engine::Component {
   bool isCity = false;
   bool isAirport = false;
 
+  // Raised by every write of the balance, with the old and the new value (also when they are
+  // equal): the screens that show the balance listen to it.
+  static inline engine::Event<std::int32_t, std::int32_t> OnMoneyChanged;
+  // Raised once when a record cannot be written (a read-only or full disk, a folder where the file
+  // belongs), and again only after a later save has succeeded and then one fails. Every later
+  // save tries again.
+  static inline engine::Event<> OnSaveFailed;
+
   SaveManager();
 
-  // The money balance. Setting it stores the value and, when the UI reference holder has its
-  // money text, writes the balance there ("{0:n0}", current culture) and plays the falling or
-  // rising money animation when the value went down or up (none when unchanged).
+  // The money balance. Setting it stores the value and raises OnMoneyChanged.
   std::int32_t PlayerMoney() const { return playerMoney; }
   void PlayerMoney(std::int32_t value);
+  // Adds `amount` (negative to take money) through PlayerMoney, held within 32 bits.
+  void AddMoney(std::int64_t amount);
 
   std::int32_t OwnedCarIndex() const { return ownedCarIndex; }
   void OwnedCarIndex(std::int32_t value) { ownedCarIndex = value; }
@@ -62,8 +71,13 @@ class SaveManager : public engine::Component {
   std::int32_t UnlockedDrift() const { return unlockedDrift; }
   void UnlockedDrift(std::int32_t value) { unlockedDrift = value; }
 
-  // Reads "gd" into the live fields (first-run values when it is absent, unreadable or does not
-  // parse) and "cd" into `cd`, then applies car 0 to carData. Writes nothing.
+  // Reads "gd" into the live fields (first-run values when it is absent or unreadable) and "cd"
+  // into `cd`, then applies car 0 to carData. A record that decrypts but holds members of the
+  // wrong kind keeps every member that did read; its file is set aside (never overwritten, an
+  // error names it) and the record is written afresh from what was kept, so nothing that read
+  // is lost at the next start either. A record that is no record at all (not JSON, or with arrays
+  // far beyond any catalogue) is set aside and stands as absent. Writes nothing otherwise.
+  // Removes the temporary files of writes killed part way first.
   void Load();
   // Builds a GameData from the live fields, keeps it as `gd` and stores it as "gd".
   bool SaveGameData();
@@ -94,7 +108,6 @@ class SaveManager : public engine::Component {
   void SetEditor();
 
   void Awake() override;
-  void Start() override;
 
   // Where the records are kept: the data directory unless a directory was set here (tests and
   // tools point it at a scratch directory; an empty path goes back to the data directory).
@@ -108,7 +121,8 @@ class SaveManager : public engine::Component {
   void ApplyGameData(const GameData& data);
   void LoadGameData(const engine::RecordStore& store);
   void LoadCarData(const engine::RecordStore& store);
-  void ShowMoney(std::int32_t value) const;
+  // Stores one record and tells the player, once, when saving stops working.
+  bool SaveRecord(const std::string& id, const std::string& json);
 };
 
 }  // namespace game

@@ -1,16 +1,14 @@
-// The economy half of Utils: the only places where garage parts change hands, and the display
-// texts of the car-feature enumerations and skill ranks.
+#include "game/data/utils_economy.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/platform/localization.h"
 #include "engine/ui/text.h"
 #include "game/data/save_manager.h"
-#include "game/menu/ui_manager.h"
-#include "game/menu/utils.h"
 
 namespace game {
 namespace {
@@ -55,8 +53,8 @@ void Utils::BuySomething(CarParts obj, int carIndex, int price, int partIndex) {
     engine::Log::Error("economy: there is no save manager; nothing bought");
     return;
   }
-  save->PlayerMoney(save->PlayerMoney() - price);
-  if (UIManager* ui = UIManager::instance; ui && ui->buyPart) ui->buyPart->SetActive(false);
+  save->AddMoney(-std::int64_t{price});
+  OnPartBought.Invoke(obj, carIndex, partIndex);
   if (CarDataSlots* car = LiveCar(carIndex)) OwnAndSelect(*car, obj, partIndex);
   save->SaveCars();
   save->SaveGameData();
@@ -105,7 +103,7 @@ std::string Utils::GetEngineCapacity(Enums::EngineCapacity cc) {
   return "1601-1800 cc";
 }
 
-void Utils::GetSkillName(int i, Text* text) {
+void Utils::GetSkillName(int i, engine::ui::Text* text) {
   if (!text || i < 0 || static_cast<std::size_t>(i) >= kRankTexts.size()) return;
   const RankText& rank = kRankTexts[static_cast<std::size_t>(i)];
   engine::Localization* texts = engine::Localization::Instance();

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "game/data/saturated.h"
 #include "game/data/save_manager.h"
 #include "game/data/scene_numbers.h"
 
@@ -51,7 +52,7 @@ void Restart() {
 }
 
 void NextLevel() {
-  if (SaveManager::instance) SaveManager::instance->selectedLevel += 1;
+  if (SaveManager::instance) SaveManager::instance->selectedLevel = SaturatedAdd(SaveManager::instance->selectedLevel, 1);
   ReloadActiveScene();
 }
 

@@ -1,8 +1,5 @@
 #include "game/levels/level_reward.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/data/save_manager.h"
@@ -25,12 +22,6 @@ std::int32_t* UnlockCounter(SaveManager& save, Enums::LevelTypes mode) {
 
 }  // namespace
 
-std::int32_t SaturatedAdd(std::int32_t a, std::int32_t b) {
-  constexpr std::int64_t kLow = std::numeric_limits<std::int32_t>::min();
-  constexpr std::int64_t kHigh = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(std::clamp(std::int64_t{a} + b, kLow, kHigh));
-}
-
 std::int32_t DrawFinishBonus() { return engine::Random::Range(kMinFinishBonus, kMaxFinishBonus + 1); }
 
 void AwardFinishedLevel(Enums::LevelTypes mode, std::int32_t levelIndex, std::int32_t total,
@@ -41,7 +32,7 @@ void AwardFinishedLevel(Enums::LevelTypes mode, std::int32_t levelIndex, std::in
     engine::Log::Error("level reward: there is no save manager; {} is not paid", total);
     return;
   }
-  save->PlayerMoney(SaturatedAdd(save->PlayerMoney(), total));
+  save->AddMoney(total);
   std::int32_t* counter = UnlockCounter(*save, mode);
   if (counter && *counter == SaturatedAdd(levelIndex, 1)) *counter = SaturatedAdd(*counter, 1);
   if (skillData) {

@@ -5,6 +5,7 @@
 #include "engine/core/prefab.h"
 #include "engine/ui/text.h"
 #include "game/data/enums.h"
+#include "game/data/saturated.h"
 
 namespace game {
 
@@ -14,9 +15,6 @@ struct SkillData;
 inline constexpr std::int32_t kMinFinishBonus = 100;
 inline constexpr std::int32_t kMaxFinishBonus = 299;
 std::int32_t DrawFinishBonus();
-
-// a + b held within 32 bits (money and counters never wrap round, however long the player goes on).
-std::int32_t SaturatedAdd(std::int32_t a, std::int32_t b);
 
 // What a finished parking, slalom or drift level gives, after its result panel is up:
 //   1. `total` is added to the player's money;

@@ -10,10 +10,11 @@
 #include "engine/vehicle/vehicle_audio.h"
 #include "game/data/save_manager.h"
 #include "game/data/settings_keys.h"
+#include "game/data/utils_economy.h"
 #include "game/driving/control_ui.h"
 #include "game/levels/level_handlers.h"
 #include "game/levels/level_reward.h"
-#include "game/menu/utils.h"
+#include "game/menu/utils_transitions.h"
 
 namespace game {
 

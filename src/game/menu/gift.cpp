@@ -18,7 +18,15 @@ void Gift::Start() {
   for (int k = 0; k < SocialLinks::kChannelCount; ++k) {
     if (engine::Preferences::GetInt(SocialLinks::kChannelKeys[k], 0) != 0) ticks[k]->SetActive(true);
   }
+  // Rewards claimed by an earlier run that ended before paying them.
+  PayEveryClaimed();
 }
+
+void Gift::OnApplicationPause(bool paused) {
+  if (paused) PayEveryClaimed();
+}
+
+void Gift::OnDestroy() { PayEveryClaimed(); }
 
 void Gift::Facebook() { Visit(0, facebookLink); }
 void Gift::Instagram() { Visit(1, instagramLink); }
@@ -30,17 +38,32 @@ void Gift::Visit(int channel, const std::string& link) {
   int granted = engine::Preferences::GetInt(key, 0);
   engine::Application::OpenURL(link);
   if (granted != 0) return;
+  // Stored at once, so a second press during the wait only opens the link, and a game closed
+  // during the wait still knows the reward is owed.
+  engine::Preferences::SetInt(key, kClaimed);
   StartCoroutine(GrantReward(channel));
-  // Stored at once, so a second press during the wait only opens the link.
-  engine::Preferences::SetInt(key, 1);
 }
 
 engine::Coroutine Gift::GrantReward(int channel) {
   co_await engine::WaitForSeconds(kRewardDelay);
-  ticks[channel]->SetActive(true);
-  SaveManager& save = *SaveManager::instance;
-  save.PlayerMoney(save.PlayerMoney() + kReward);
-  save.SaveGameData();
+  PayIfClaimed(channel);
+}
+
+void Gift::PayIfClaimed(int channel) {
+  const char* key = SocialLinks::kChannelKeys[channel];
+  SaveManager* save = SaveManager::instance;
+  if (!save || engine::Preferences::GetInt(key, 0) != kClaimed) return;
+  if (ticks[channel]) ticks[channel]->SetActive(true);
+  save->AddMoney(kReward);
+  // The money is saved before the channel is marked paid: a game killed in between pays again at
+  // the next start rather than not at all. (A save that fails keeps the money in the live
+  // balance, which the next save that works stores, as for any other reward.)
+  save->SaveGameData();
+  engine::Preferences::SetInt(key, kPaid);
+}
+
+void Gift::PayEveryClaimed() {
+  for (int k = 0; k < SocialLinks::kChannelCount; ++k) PayIfClaimed(k);
 }
 
 }  // namespace game

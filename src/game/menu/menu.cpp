@@ -12,7 +12,7 @@
 #include "game/menu/scene_loading.h"
 #include "game/menu/sound_manager.h"
 #include "game/menu/ui_manager.h"
-#include "game/menu/utils.h"
+#include "game/menu/utils_transitions.h"
 
 namespace game {
 namespace {

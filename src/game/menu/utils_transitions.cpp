@@ -7,7 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/data/part_catalogues.h"
-#include "game/menu/utils.h"
+#include "game/menu/utils_transitions.h"
 
 // Panel transitions and animated texts. Each helper starts its tweens and returns at once; what a
 // helper hides at the end it hides from the completion callback, which holds references that read

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/analytics.h"
 #include "game/data/save_manager.h"
-#include "game/menu/utils.h"
+#include "game/data/utils_economy.h"
 #include "game/progression/skill_pop.h"
 #include "game/progression/skill_rules.h"
 
@@ -14,7 +14,7 @@ namespace {
 // Pays the reward when the template gave no pop-up to pay it.
 void PayWithoutPopUp(SaveManager& save, std::int32_t reward) {
   engine::Log::Error("skill award: the pop-up template has no SkillPop; the reward of {} is paid without it", reward);
-  save.PlayerMoney(save.PlayerMoney() + reward);
+  save.AddMoney(reward);
   save.SaveGameData();
 }
 

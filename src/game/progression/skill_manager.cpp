@@ -4,7 +4,7 @@
 #include "engine/platform/number_format.h"
 #include "game/data/save_manager.h"
 #include "game/menu/ui_manager.h"
-#include "game/menu/utils.h"
+#include "game/data/utils_economy.h"
 #include "game/progression/skill_rules.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/platform/number_format.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "game/data/save_manager.h"
-#include "game/menu/utils.h"
+#include "game/menu/utils_transitions.h"
 #include "game/progression/skill_rules.h"
 
 namespace game {
@@ -27,7 +27,7 @@ void SkillPop::Start() {
   if (rewardText) rewardText->text = engine::Format("{0:n0}", rewardAmount);
 
   if (SaveManager* save = SaveManager::instance) {
-    save->PlayerMoney(save->PlayerMoney() + rewardAmount);
+    save->AddMoney(rewardAmount);
     save->SaveGameData();
   } else {
     engine::Log::Error("skill pop-up: there is no save manager; the reward of {} is not paid", rewardAmount);

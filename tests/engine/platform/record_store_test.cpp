@@ -199,6 +199,71 @@ TEST_F(RecordStoreTest, UnreadableFilesAreMovedAsideAndReported) {
   EXPECT_EQ(DirectoryNames().size(), std::size(cases));
 }
 
+// An editor or a copy through a text tool adds a final line break; white space around the Base64
+// text, at either level, is not damage. The store still writes none.
+TEST_F(RecordStoreTest, WhiteSpaceAroundTheTextIsAccepted) {
+  const std::string valid = EncodeRecordText(kGd, kPassword, FixedSalt(), FixedIv()).value();
+  const std::string base64 = valid.substr(kBom.size());
+  const std::string innerWithSpace = FileWithInnerText(
+      "\r\n " + Base64Encode(std::string(kBom) + std::string(kGd)) + " \n", kPassword);
+  const std::string cases[] = {
+      valid + "\n", valid + "\r\n", valid + " \t\n\n", "\n " + valid, std::string(kBom) + "  " + base64 + "\n",
+      " " + valid + "\v\f", innerWithSpace,
+  };
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes.substr(0, 8)));
+    WriteRaw(dir / "gd", bytes);
+    RecordLoad load = store.Load("gd");
+    EXPECT_EQ(load.status, RecordLoadStatus::Ok);
+    EXPECT_EQ(load.json, kGd);
+    EXPECT_EQ(ContentOf(dir / "gd"), bytes);
+  }
+  EXPECT_TRUE(logs.empty());
+  ASSERT_TRUE(store.Save("gd", kGd));
+  const std::string written = ContentOf(dir / "gd");
+  EXPECT_EQ(written.find_first_of(" \t\r\n"), std::string::npos);
+}
+
+TEST_F(RecordStoreTest, SetAsideMovesTheFileAndNamesIt) {
+  ASSERT_TRUE(store.Save("gd", kGd));
+  const std::string bytes = ContentOf(dir / "gd");
+  const fs::path aside = store.SetAside("gd", "wrong value for isCity");
+  EXPECT_FALSE(fs::exists(dir / "gd"));
+  EXPECT_THAT(aside.filename().string(), StartsWith("gd.unreadable-"));
+  EXPECT_EQ(ContentOf(aside), bytes);
+  ASSERT_EQ(Lines(LogLevel::Error).size(), 1u);
+  EXPECT_THAT(Lines(LogLevel::Error)[0], HasSubstr((dir / "gd").string()));
+  EXPECT_THAT(Lines(LogLevel::Error)[0], HasSubstr("isCity"));
+  // A second copy set aside in the same second gets a name of its own.
+  ASSERT_TRUE(store.Save("gd", kGd));
+  const fs::path second = store.SetAside("gd", "again");
+  EXPECT_NE(second, aside);
+  EXPECT_EQ(ContentOf(aside), bytes);
+  EXPECT_TRUE(store.SetAside("gd", "no file").empty());
+}
+
+// A save killed between creating its temporary file and renaming it leaves the temporary file;
+// the next start removes those, and only those.
+TEST_F(RecordStoreTest, StaleTemporaryFilesOfOurOwnNamingAreRemoved) {
+  const std::vector<std::string> ours{"gd.tmp-AbC123", "preferences.json.tmp-x9y8z7", "cd.tmp-000000"};
+  const std::vector<std::string> others{"gd", "notes.tmp-abc", "gd.tmp-abcdefg", ".tmp-abcdef", "gd.tmp-ab_def",
+                                        "photo.tmp"};
+  for (const auto& name : ours) WriteRaw(dir / name, "partial");
+  for (const auto& name : others) WriteRaw(dir / name, "keep");
+  fs::create_directories(dir / "sub.tmp-QWERTY");  // a folder is not a file we wrote
+  const fs::path target = root / "outside";
+  WriteRaw(target, "target");
+  fs::create_symlink(target, dir / "fc.tmp-LINKED");
+
+  EXPECT_EQ(files::RemoveStaleTemporaries(dir), 4);
+  std::vector<std::string> expected = others;
+  expected.push_back("sub.tmp-QWERTY");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(DirectoryNames(), expected);
+  EXPECT_EQ(ContentOf(target), "target");
+  EXPECT_EQ(files::RemoveStaleTemporaries(root / "missing"), 0);
+}
+
 // Limits the size of files this process may write, so a write fails part way.
 class FileSizeLimit {
  public:

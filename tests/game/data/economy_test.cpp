@@ -9,7 +9,7 @@
 #include "game/data/const.h"
 #include "game/data/record_json.h"
 #include "game/data/save_fixture.h"
-#include "game/menu/utils.h"
+#include "game/data/utils_economy.h"
 
 namespace game {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/files.h"
 
@@ -140,6 +141,59 @@ TEST(RecordJson, TextsThatAreNotTheRecordAreRefused) {
       {R"({"fuelType":true})", listing},
   };
   for (const Case& c : cases) EXPECT_FALSE(c.parses(c.text)) << c.text;
+}
+
+// A record with a few damaged members is read member by member: what holds a value of its
+// field's kind is kept, the rest keep the base record's value and are named.
+TEST(RecordJson, DamagedMembersAreNamedAndTheRestIsKept) {
+  GameData base;
+  base.unlockedParking = 1;
+  auto progress = ReadRecord<GameData>(R"({"playerMoney":1500,"unlockedParking":"x","isCity":1,"skillLevel":3})", base);
+  ASSERT_TRUE(progress.record);
+  EXPECT_FALSE(progress.Clean());
+  EXPECT_EQ(progress.record->playerMoney, 1500);
+  EXPECT_EQ(progress.record->skillLevel, 3);
+  EXPECT_EQ(progress.record->unlockedParking, 1);
+  EXPECT_FALSE(progress.record->isCity);
+  EXPECT_EQ(progress.badMembers, (std::vector<std::string>{"unlockedParking", "isCity"}));
+  EXPECT_EQ(progress.Problem(), "wrong value for unlockedParking, isCity");
+
+  auto cars = ReadRecord<CarData>(R"({"carDatas":[7,{"rm":2,"rims":[true,"yes",true],"sp":[]}]})");
+  ASSERT_TRUE(cars.record);
+  ASSERT_EQ(cars.record->carDatas.size(), 2u);
+  EXPECT_EQ(cars.record->carDatas[0], CarDataSlots{});
+  EXPECT_EQ(cars.record->carDatas[1].rm, 2);
+  EXPECT_EQ(cars.record->carDatas[1].rims, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(cars.badMembers, (std::vector<std::string>{"carDatas[0]", "carDatas[1].sp", "carDatas[1].rims"}));
+
+  auto listing = ReadRecord<FirstCarFeatures>(R"({"model":"_99","year":1996})");
+  ASSERT_TRUE(listing.record);
+  EXPECT_EQ(listing.record->year, 1996);
+  EXPECT_EQ(listing.badMembers, std::vector<std::string>{"model"});
+}
+
+TEST(RecordJson, TextsNoRecordCanBeAreRefusedWhole) {
+  const std::string deep = std::string(kMaxStoredNesting + 4, '[') + std::string(kMaxStoredNesting + 4, ']');
+  std::string longArray = "[0";
+  for (std::size_t k = 0; k < kMaxStoredArray; ++k) longArray += ",0";
+  longArray += "]";
+  struct Case {
+    std::string text, refusal;
+  };
+  const Case cases[] = {
+      {"", "not JSON"},
+      {"{\"playerMoney\":", "not JSON"},
+      {"17", "not a JSON object"},
+      {"{\"a\":" + deep + "}", "nested"},
+      {"{\"unknown\":" + longArray + "}", "more than 256 entries"},
+      {"{\"a\":{\"b\":" + longArray + "}}", "more than 256 entries"},
+  };
+  for (const Case& c : cases) {
+    auto read = ReadRecord<GameData>(c.text);
+    EXPECT_FALSE(read.record) << c.text.substr(0, 40);
+    EXPECT_NE(read.refusal.find(c.refusal), std::string::npos) << read.refusal;
+    EXPECT_FALSE(ParseRecord<CarData>(c.text));
+  }
 }
 
 TEST(RecordJson, AnEnumerationValueWithoutANameIsWrittenAsItsNumber) {

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/data/save_manager.h"
+#include "game/menu/economy_views.h"
 #include "game/menu/ui_manager.h"
 
 namespace game {
@@ -55,10 +56,12 @@ class SaveFixture : public ::testing::Test {
     return engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
   }
 
-  // A UI reference holder with a money text (white, as authored).
+  // A UI reference holder with a money text (white, as authored) and the menu's economy views,
+  // which keep the text in step with the balance, as the menu scene has them.
   static engine::ui::Text* NewMoneyText() {
     auto* holder = engine::GameObject::CreateWith<engine::ui::RectTransform>("UIManager");
     auto* ui = holder->AddComponent<UIManager>();
+    holder->AddComponent<EconomyViews>();
     auto* textObject = engine::GameObject::CreateWith<engine::ui::RectTransform>("money", holder->transform());
     auto* text = textObject->AddComponent<engine::ui::Text>();
     ui->moneyText = text;

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -169,7 +172,18 @@ TEST_F(SaveManagerTest, LongerStoredArraysKeepAllTheirFlags) {
   EXPECT_FALSE(m->IsSpoiler(1, 0));
 }
 
-TEST_F(SaveManagerTest, BrokenProgressGivesFirstRunValues) {
+// The files set aside beside the records, by the record they came from.
+std::vector<std::filesystem::path> SetAside(const std::filesystem::path& dir, const std::string& id) {
+  std::vector<std::filesystem::path> found;
+  for (auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().filename().string().starts_with(id + ".unreadable-")) found.push_back(entry.path());
+  }
+  return found;
+}
+
+// A progress file that is no record at all (does not decode, or decodes to text that is not a
+// progress object) gives first-run progress; the file is set aside untouched, never overwritten.
+TEST_F(SaveManagerTest, BrokenProgressGivesFirstRunValuesAndIsSetAside) {
   struct Case {
     const char* name;
     bool encrypted;  // a readable record file whose JSON is broken, else a file that does not decode
@@ -179,8 +193,8 @@ TEST_F(SaveManagerTest, BrokenProgressGivesFirstRunValues) {
   const Case cases[] = {
       {"not base64", false, "\xEF\xBB\xBF###", "unreadable"},
       {"truncated", false, "", "unreadable"},
-      {"not json", true, "{\"playerMoney\":15", "does not parse"},
-      {"wrong kind", true, R"({"playerMoney":"rich","unlockedParking":9})", "does not parse"},
+      {"not json", true, "{\"playerMoney\":15", "not JSON"},
+      {"not an object", true, "[1500,7]", "not a JSON object"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,13 +210,94 @@ TEST_F(SaveManagerTest, BrokenProgressGivesFirstRunValues) {
     } else {
       ASSERT_TRUE(engine::files::WriteAtomic(scratch / "gd", c.content));
     }
+    const std::string bytes = *engine::files::ReadText(scratch / "gd");
     LogCapture log;
     SaveManager* m = NewManager();
     EXPECT_EQ(LiveProgress(*m), SaveManager::FirstRunGameData());
     EXPECT_TRUE(log.Mentions(c.logged)) << testing::PrintToString(log.lines);
-    // An undecodable file was moved aside, so the next save does not destroy it.
-    EXPECT_EQ(engine::files::Exists(scratch / "gd"), c.encrypted);
+    EXPECT_TRUE(log.Mentions((scratch / "gd").string())) << testing::PrintToString(log.lines);
+    EXPECT_FALSE(engine::files::Exists(scratch / "gd"));
+    auto aside = SetAside(scratch.Path(), "gd");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(engine::files::ReadText(aside[0]), bytes);
+    ASSERT_TRUE(m->SaveGameData());
+    EXPECT_EQ(engine::files::ReadText(aside[0]), bytes);
   }
+}
+
+// One member of the wrong kind costs that member only: the player's money and unlock counters
+// survive, the damaged file is kept as a copy, and a clean record holding what was read replaces
+// it at once (so the next start finds the progress too).
+TEST_F(SaveManagerTest, ProgressWithAWrongTypedMemberKeepsEverythingElse) {
+  struct Case {
+    const char* name;
+    const char* json;
+    GameData expected;
+  };
+  GameData firstRun = SaveManager::FirstRunGameData();
+  GameData flagBad = *ParseRecord<GameData>(kProgress);
+  flagBad.isAirport = false;
+  GameData moneyBad = *ParseRecord<GameData>(kProgress);
+  moneyBad.playerMoney = 0;
+  GameData counterBad = *ParseRecord<GameData>(kProgress);
+  counterBad.unlockedSlalom = firstRun.unlockedSlalom;
+  const Case cases[] = {
+      {"number for a flag",
+       R"({"ownedCarIndex":0,"playerMoney":1500,"skillLevel":2,"unlockedParking":7,"unlockedSlalom":3,)"
+       R"("unlockedDrift":1,"isRemovedAds":false,"isAirport":1,"isCity":false,"isPurchasedAllParts":true})",
+       flagBad},
+      {"text for money",
+       R"({"ownedCarIndex":0,"playerMoney":"rich","skillLevel":2,"unlockedParking":7,"unlockedSlalom":3,)"
+       R"("unlockedDrift":1,"isRemovedAds":false,"isAirport":true,"isCity":false,"isPurchasedAllParts":true})",
+       moneyBad},
+      {"counter out of range",
+       R"({"ownedCarIndex":0,"playerMoney":1500,"skillLevel":2,"unlockedParking":7,"unlockedSlalom":1e99,)"
+       R"("unlockedDrift":1,"isRemovedAds":false,"isAirport":true,"isCity":false,"isPurchasedAllParts":true})",
+       counterBad},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::World::Get().Reset();
+    std::filesystem::remove_all(scratch.Path());
+    std::filesystem::create_directories(scratch.Path());
+    Put(Const::GAME_DATA_FILE, c.json);
+    const std::string bytes = *engine::files::ReadText(scratch / "gd");
+
+    LogCapture log;
+    SaveManager* m = NewManager();
+    EXPECT_EQ(LiveProgress(*m), c.expected);
+    EXPECT_TRUE(log.Mentions((scratch / "gd").string())) << testing::PrintToString(log.lines);
+    auto aside = SetAside(scratch.Path(), "gd");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(engine::files::ReadText(aside[0]), bytes);
+    EXPECT_EQ(ParseRecord<GameData>(Stored(Const::GAME_DATA_FILE)), c.expected);
+
+    // The next start reads the progress back cleanly.
+    engine::World::Get().Reset();
+    EXPECT_EQ(LiveProgress(*NewManager()), c.expected);
+    EXPECT_EQ(SetAside(scratch.Path(), "gd").size(), 1u);
+  }
+}
+
+TEST_F(SaveManagerTest, CarRecordWithABadFlagKeepsTheOtherPartsAndACopy) {
+  Put(Const::CAR_DATA_FILE,
+      R"({"carDatas":[{"iscu":false,"sp":2,"cc":1,"rm":"three","st":0,"hd":0,"ex":0,"bg":0,"wc":0,"gr":0,)"
+      R"("spoilers":[true,false,true,0,false,false],"colors":[true,true,false,false,false,false,false,false,false,false],)"
+      R"("rims":[true,false,false,true,false,false,false,false]}]})");
+  const std::string bytes = *engine::files::ReadText(scratch / "cd");
+  SaveManager* m = NewManager();
+  const CarDataSlots& car = m->carData->carDatas[0];
+  EXPECT_EQ(car.sp, 2);
+  EXPECT_TRUE(m->IsSpoiler(0, 2));
+  EXPECT_FALSE(m->IsSpoiler(0, 3));  // the damaged flag reads as not owned
+  EXPECT_EQ(car.cc, 1);
+  EXPECT_TRUE(m->IsCarColor(0, 1));
+  EXPECT_TRUE(m->IsRim(0, 3));
+  EXPECT_EQ(car.rm, 0);
+  auto aside = SetAside(scratch.Path(), "cd");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(engine::files::ReadText(aside[0]), bytes);
+  EXPECT_EQ(ParseRecord<CarData>(Stored(Const::CAR_DATA_FILE)), *m->carData);
 }
 
 TEST_F(SaveManagerTest, BrokenCarRecordKeepsTheFirstRunCarData) {
@@ -210,7 +305,7 @@ TEST_F(SaveManagerTest, BrokenCarRecordKeepsTheFirstRunCarData) {
     SCOPED_TRACE(encrypted);
     engine::World::Get().Reset();
     if (encrypted) {
-      Put(Const::CAR_DATA_FILE, R"({"carDatas":[{"sp":"one"}]})");
+      Put(Const::CAR_DATA_FILE, R"({"carDatas":[{"sp":1}])");
     } else {
       ASSERT_TRUE(engine::files::WriteAtomic(scratch / "cd", "garbage"));
     }
@@ -218,7 +313,49 @@ TEST_F(SaveManagerTest, BrokenCarRecordKeepsTheFirstRunCarData) {
     SaveManager* m = NewManager();
     EXPECT_EQ(*m->carData, FirstRunCarData());
     EXPECT_TRUE(log.Mentions("first-run car data is kept"));
+    EXPECT_FALSE(engine::files::Exists(scratch / "cd"));
   }
+  EXPECT_EQ(SetAside(scratch.Path(), "cd").size(), 2u);
+}
+
+// A record whose arrays are far longer than any catalogue is refused whole and set aside, rather
+// than kept in memory and written back at every save.
+TEST_F(SaveManagerTest, RecordsWithArraysFarBeyondTheCatalogueAreRefused) {
+  auto flags = [](std::size_t n) {
+    std::string text = "[true";
+    for (std::size_t k = 1; k < n; ++k) text += ",false";
+    return text + "]";
+  };
+  auto cars = [](std::size_t n) {
+    std::string text = "[{}";
+    for (std::size_t k = 1; k < n; ++k) text += ",{}";
+    return text + "]";
+  };
+  Put(Const::CAR_DATA_FILE, R"({"carDatas":[{"sp":0,"spoilers":)" + flags(kMaxStoredArray + 1) + "}]}");
+  SaveManager* m = NewManager();
+  EXPECT_EQ(*m->carData, FirstRunCarData());
+  EXPECT_FALSE(engine::files::Exists(scratch / "cd"));
+  EXPECT_EQ(SetAside(scratch.Path(), "cd").size(), 1u);
+
+  engine::World::Get().Reset();
+  Put(Const::CAR_DATA_FILE, R"({"carDatas":)" + cars(kMaxStoredArray + 1) + "}");
+  EXPECT_EQ(*NewManager()->carData, FirstRunCarData());
+  EXPECT_EQ(SetAside(scratch.Path(), "cd").size(), 2u);
+
+  // The longest array allowed still loads.
+  engine::World::Get().Reset();
+  Put(Const::CAR_DATA_FILE, R"({"carDatas":[{"sp":0,"spoilers":)" + flags(kMaxStoredArray) + "}]}");
+  EXPECT_EQ(NewManager()->carData->carDatas[0].spoilers->size(), kMaxStoredArray);
+  EXPECT_TRUE(engine::files::Exists(scratch / "cd"));
+}
+
+TEST_F(SaveManagerTest, StartRemovesTemporaryFilesOfKilledSaves) {
+  Put(Const::GAME_DATA_FILE, kProgress);
+  ASSERT_TRUE(engine::files::WriteAtomic(scratch / "gd.tmp-Zq81xP", "half a save"));
+  ASSERT_TRUE(engine::files::WriteAtomic(scratch / "preferences.json.tmp-aaaaaa", "{"));
+  SaveManager* m = NewManager();
+  EXPECT_EQ(m->playerMoney, 1500);
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"gd"});
 }
 
 TEST_F(SaveManagerTest, MoneyTextFollowsTheBalanceWithAnimationOnlyOnChange) {
@@ -247,6 +384,34 @@ TEST_F(SaveManagerTest, MoneyTextFollowsTheBalanceWithAnimationOnlyOnChange) {
   engine::ScopedCulture turkish(engine::Culture::Turkish());
   m->PlayerMoney(1500);
   EXPECT_EQ(text->text, "1.500");
+}
+
+TEST_F(SaveManagerTest, EveryWriteOfTheBalanceRaisesTheMoneyEvent) {
+  SaveManager* m = NewManager();
+  std::vector<std::pair<std::int32_t, std::int32_t>> seen;
+  auto token = SaveManager::OnMoneyChanged.Subscribe([&](std::int32_t from, std::int32_t to) { seen.emplace_back(from, to); });
+  m->PlayerMoney(70);
+  m->PlayerMoney(70);
+  m->AddMoney(-100);
+  SaveManager::OnMoneyChanged.Unsubscribe(token);
+  const std::vector<std::pair<std::int32_t, std::int32_t>> expected{{0, 70}, {70, 70}, {70, -30}};
+  EXPECT_EQ(seen, expected);
+}
+
+// Every addition to the balance stops at the 32-bit limits: a reward paid to a balance near the
+// top leaves it at the top, never negative.
+TEST_F(SaveManagerTest, AddingMoneySaturatesAtTheLimits) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  SaveManager* m = NewManager();
+  m->playerMoney = kMax - 100;
+  m->AddMoney(3000);
+  EXPECT_EQ(m->PlayerMoney(), kMax);
+  m->AddMoney(std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(m->PlayerMoney(), kMax);
+  m->playerMoney = kMin + 5;
+  m->AddMoney(-std::int64_t{kMax});
+  EXPECT_EQ(m->PlayerMoney(), kMin);
 }
 
 TEST_F(SaveManagerTest, MoneyWithoutAMoneyTextOnlyStoresTheValue) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -90,7 +92,7 @@ TEST_F(GiftTest, EachChannelPaysOnceAfterTheWait) {
 
     (gift->*c.press)();
     // Stored at once, so the reward cannot be claimed twice.
-    EXPECT_EQ(engine::Preferences::GetInt(c.key), 1);
+    EXPECT_EQ(engine::Preferences::GetInt(c.key), Gift::kClaimed);
     Seconds(1.0f);
     EXPECT_EQ(save->PlayerMoney(), 0);
     (gift->*c.press)();  // during the wait: only opens the link
@@ -103,6 +105,7 @@ TEST_F(GiftTest, EachChannelPaysOnceAfterTheWait) {
       }
     }
     EXPECT_NE(SaveManager::Store().Load("gd").json.find("\"playerMoney\":3000"), std::string::npos);
+    EXPECT_EQ(engine::Preferences::GetInt(c.key), Gift::kPaid);
 
     (gift->*c.press)();
     Seconds(2.0f);
@@ -124,6 +127,54 @@ TEST_F(GiftTest, ClaimedChannelsShowTheirTicksAndPayNothing) {
   Seconds(2.0f);
   EXPECT_EQ(save->PlayerMoney(), 0);
   EXPECT_EQ(OpenedLinks(), std::vector<std::string>{"https://store.test/game"});
+}
+
+// The reward is owed from the press on: a game that goes to the background or closes during the
+// wait pays it then, and one killed during the wait pays it at the next start. Never twice.
+TEST_F(GiftTest, ARewardStillWaitingIsPaidWhenTheGamePausesClosesOrStartsAgain) {
+  enum class End { Pause, Close, Kill };
+  for (End end : {End::Pause, End::Close, End::Kill}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    engine::World::Get().Reset();
+    engine::Preferences::DeleteAll();
+    std::filesystem::remove(scratch / "gd");
+    save = NewSaveManager();
+    Gift* gift = NewGift();
+    Frames(1);
+    gift->Youtube();
+    Seconds(0.5f);
+    ASSERT_EQ(save->PlayerMoney(), 0);
+    if (end == End::Pause) {
+      engine::World::Get().SendApplicationPause(true);
+    } else if (end == End::Close) {
+      engine::Destroy(gift->gameObject());
+      Frames(1);
+    } else {
+      // Killed: the preferences and records on disk are all that is left.
+      engine::Preferences::Reload();
+      engine::DestroyImmediate(save->gameObject());  // nothing can pay on the way out
+      engine::World::Get().Reset();
+      save = NewSaveManager();
+      ASSERT_EQ(save->PlayerMoney(), 0);
+      NewGift();
+      Frames(1);
+    }
+    EXPECT_EQ(save->PlayerMoney(), Gift::kReward);
+    EXPECT_EQ(engine::Preferences::GetInt("youtube"), Gift::kPaid);
+    EXPECT_NE(SaveManager::Store().Load("gd").json.find("\"playerMoney\":3000"), std::string::npos);
+    Seconds(2.0f);
+    EXPECT_EQ(save->PlayerMoney(), Gift::kReward);
+  }
+}
+
+// A reward added to a balance at the top of the 32-bit range stops there.
+TEST_F(GiftTest, ARewardAtTheLimitSaturates) {
+  save->playerMoney = std::numeric_limits<std::int32_t>::max() - 10;
+  Gift* gift = NewGift();
+  Frames(1);
+  gift->Facebook();
+  Seconds(2.0f);
+  EXPECT_EQ(save->PlayerMoney(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(SocialLinksTest, ShippedLinksAreHttps) {

@@ -14,10 +14,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/data/part_catalogues.h"
-#include "game/menu/utils.h"
+#include "game/menu/utils_transitions.h"
 
 using namespace engine;
-using game::Utils;
+namespace Utils = game::Utils;
 
 namespace {
 
