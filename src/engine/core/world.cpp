@@ -252,61 +252,51 @@ std::shared_ptr<AsyncOperation> World::RequestLoad(int buildIndex, bool async) {
     return nullptr;
   }
   if (load_) {
-    Log::Warning("scene {} is already loading; scene {} is not loaded", load_->buildIndex, buildIndex);
-    return load_->operation;
+    Log::Warning("scene {} is already loading; scene {} is not loaded", load_->buildIndex(), buildIndex);
+    return load_->operation();
   }
-  load_ = std::make_unique<PendingLoad>();
-  load_->buildIndex = buildIndex;
-  load_->operation = std::make_shared<AsyncOperation>();
-  load_->stage = async ? 0 : 1;
-  load_->async = async;
-  return load_->operation;
+  load_ = std::make_unique<SceneLoad>(buildIndex, async);
+  return load_->operation();
 }
 
 void World::AdvanceLoad() {
-  if (!load_) return;
-  PendingLoad& load = *load_;
-  if (load.stage == 0) {  // the frame that asked for the load shows it at 0
-    load.stage = 1;
-    return;
-  }
-  if (load.stage == 1) {
-    const SceneEntry& entry = registry_.at(load.buildIndex);
-    load.scene = std::make_unique<Scene>(load.buildIndex, entry.name);
-    building_ = load.scene.get();
-    ++buildDepth_;
-    auto builder = entry.builder;  // copied: a builder may register scenes
-    if (builder) builder();
-    --buildDepth_;
-    building_ = nullptr;
-    load.pendingAwake.assign(pendingAwake_.begin(), pendingAwake_.end());
-    pendingAwake_.clear();
-    load.operation->progress = 0.9f;
-    load.stage = 2;
-    if (load.async) return;
-  }
-  if (load.stage == 2 && load.async) {  // one frame shows the built state before the switch
-    load.stage = 3;
-    return;
-  }
-  // Activation: unload the old scene, then wake the new one.
-  std::unique_ptr<PendingLoad> done = std::move(load_);
+  if (!load_ || !load_->Advance([this](SceneLoad& load) { BuildScene(load); })) return;
+  // Taken off first: what the old scene's removal or the new scene's waking does may ask for
+  // the next load.
+  std::unique_ptr<SceneLoad> done = std::move(load_);
+  ActivateScene(*done);
+  done->Finish();
+}
+
+void World::BuildScene(SceneLoad& load) {
+  const SceneEntry& entry = registry_.at(load.buildIndex());
+  load.scene = std::make_unique<Scene>(load.buildIndex(), entry.name);
+  building_ = load.scene.get();
+  ++buildDepth_;
+  auto builder = entry.builder;  // copied: a builder may register scenes
+  if (builder) builder();
+  --buildDepth_;
+  building_ = nullptr;
+  load.pendingAwake.assign(pendingAwake_.begin(), pendingAwake_.end());
+  pendingAwake_.clear();
+}
+
+void World::ActivateScene(SceneLoad& load) {
+  // Unload the old scene, then wake the new one.
   std::vector<Ref<GameObject>> oldRoots;
   for (auto& root : active_->roots_) oldRoots.emplace_back(root.get());
   for (auto& root : oldRoots) {
     if (root) DestroyNow(root.get());
   }
   retiredScenes_.push_back(std::move(active_));
-  active_ = std::move(done->scene);
-  std::vector<Ref<Component>> pending = std::move(done->pendingAwake);
+  active_ = std::move(load.scene);
+  std::vector<Ref<Component>> pending = std::move(load.pendingAwake);
   for (auto& c : pending) {
     if (c) c->pending_ = false;
   }
   for (auto& c : pending) {
     if (c) SyncLifecycle(c);
   }
-  done->operation->progress = 1.0f;
-  done->operation->isDone = true;
 }
 
 // ---- the frame -------------------------------------------------------------------------------

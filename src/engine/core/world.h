@@ -10,6 +10,7 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_load.h"
 
 namespace engine {
 
@@ -93,23 +94,14 @@ class World {
   void RunStarts();
   void ProcessDestroys();
   void AdvanceLoad();
+  void BuildScene(SceneLoad& load);
+  void ActivateScene(SceneLoad& load);
   void Compact();
-
-  struct PendingLoad {
-    int buildIndex;
-    std::shared_ptr<AsyncOperation> operation;
-    std::unique_ptr<Scene> scene;
-    // Held as handles: a component the builder created and then destroyed is freed at the end
-    // of the build's frame, before the scene wakes a frame later.
-    std::vector<Ref<Component>> pendingAwake;
-    int stage = 0;
-    bool async = true;
-  };
 
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   Scene* building_ = nullptr;
-  std::unique_ptr<PendingLoad> load_;
+  std::unique_ptr<SceneLoad> load_;  // the scene load under way, if any
   std::map<int, SceneEntry> registry_;
   std::vector<FrameSystem*> systems_;
   std::vector<std::function<void()>> resetHooks_;
