@@ -41,16 +41,45 @@ TEST_F(MenuFlow, BackKeyOpensTheQuitConfirmationOnlyFromTheMainMenu) {
       << last.output;
 }
 
+TEST_F(MenuFlow, TheWelcomeWindowShowsOnceAndHoldsOffTheBackKey) {
+  ASSERT_EQ(RunScript("wait 1\nexpect-active Canvas/Welcome\nkey escape\nwait 1\nexpect-inactive Canvas/QuitPopUp\n"
+                      "expect-active Canvas/Welcome\ntap Canvas/Welcome/Go\nwait 1\n"
+                      "key escape\nwait 1\nexpect-active Canvas/QuitPopUp\n",
+                      Data()),
+            0)
+      << last.output;
+  // The second start goes straight to the menu: no welcome, no backdrop.
+  ASSERT_EQ(RunScript("wait 1\nexpect-inactive Canvas/BlueBackground\nkey escape\nwait 1\n"
+                      "expect-active Canvas/QuitPopUp\n",
+                      Data()),
+            0)
+      << last.output;
+  EXPECT_EQ(Preferences(Data())["int"]["firstCar"], 1);
+}
+
+TEST_F(MenuFlow, BackSoonAfterNoShowsTheQuitConfirmationOverItsBackdrop) {
+  for (const char* gap : {"0.1", "0.3"}) {
+    SCOPED_TRACE(gap);
+    EXPECT_EQ(RunScript(kPastWelcome + "key escape\nwait 1\ntap Canvas/QuitPopUp/No\nwait " + gap +
+                            "\nkey escape\nwait 1\nexpect-active Canvas/QuitPopUp\nexpect-active Canvas/BlueBackground\n",
+                        Data(gap)),
+              0)
+        << last.output;
+  }
+}
+
 TEST_F(MenuFlow, ASocialChannelPaysOnceAndSecondsAfterTheFirstPress) {
-  const std::string press = kPastWelcome + "tap Canvas/DownMenu/Rewards\nwait 1\ntap Canvas/GooglePlay/Facebook\n";
-  ASSERT_EQ(RunScript(press + "wait 1.3\n", Data("early")), 0) << last.output;
+  const std::string rewards = "tap Canvas/DownMenu/Rewards\nwait 1\ntap Canvas/GooglePlay/Facebook\n";
+  ASSERT_EQ(RunScript(kPastWelcome + rewards + "wait 1.3\n", Data("early")), 0) << last.output;
   EXPECT_EQ(Money(Data("early")), 3000);  // quit before the reward came: paid on the way out
-  ASSERT_EQ(RunScript(press + "wait 2\n", Data("early")), 0) << last.output;
+  // A later start: the welcome window has been seen.
+  ASSERT_EQ(RunScript("wait 1\n" + rewards + "wait 2\n", Data("early")), 0) << last.output;
   EXPECT_EQ(Money(Data("early")), 3000);
 
-  ASSERT_EQ(RunScript(press + "wait 1.7\n", Data()), 0) << last.output;
+  ASSERT_EQ(RunScript(kPastWelcome + rewards + "wait 1.7\n", Data()), 0) << last.output;
   EXPECT_EQ(Money(Data()), 3000);
-  ASSERT_EQ(RunScript(press + "wait 2\n", Data()), 0) << last.output;
+  // A later start: the welcome window has been seen.
+  ASSERT_EQ(RunScript("wait 1\n" + rewards + "wait 2\n", Data()), 0) << last.output;
   EXPECT_EQ(Money(Data()), 3000);  // the channel paid already
 }
 

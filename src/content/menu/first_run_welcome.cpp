@@ -4,6 +4,7 @@
 #include "content/ui_kit/buttons.h"
 #include "content/ui_kit/panels.h"
 #include "engine/core/game_object.h"
+#include "game/menu/run_once_window.h"
 #include "game/menu/sound_manager.h"
 #include "game/menu/ui_manager.h"
 #include "game/menu/utils_transitions.h"
@@ -20,9 +21,12 @@ engine::Prefab FirstRunWelcome() {
     ButtonParts go = PillButton("Go", window.root, palette::kAccent, icons::kPlay, "welcome_go");
     Place(go.rect, anchor::kCenter, {0, -150}, {440, 116});
     go.button->onClick.Subscribe([root = engine::Ref<engine::GameObject>(window.root->gameObject())] {
+      if (!root) return;
+      // Seen once is enough: the menu opened it as a window that runs once.
+      if (auto* once = root->GetComponent<game::RunOnceWindow>()) once->Finish();
       if (game::UIManager* ui = game::UIManager::instance) game::Utils::AlphaRectOff(ui->blueBackground);
       game::PlayButtonSoundIfAny();
-      if (root) engine::Destroy(root.get());
+      engine::Destroy(root.get());
     });
     return window.root->gameObject();
   };

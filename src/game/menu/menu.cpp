@@ -9,6 +9,8 @@
 #include "game/data/safety_action.h"
 #include "game/data/save_manager.h"
 #include "game/data/scene_numbers.h"
+#include "game/menu/menu_overlay.h"
+#include "game/menu/run_once_window.h"
 #include "game/menu/scene_loading.h"
 #include "game/menu/sound_manager.h"
 #include "game/menu/ui_manager.h"
@@ -31,11 +33,7 @@ void Menu::Start() { InitGame(); }
 void Menu::InitGame() {
   engine::Application::SetTargetFrameRate(kMenuFrameRate);
   UIManager& ui = Ui();
-  if (!engine::Preferences::HasKey("firstCar")) {
-    Utils::AlphaRect(ui.blueBackground, 1.0f);
-    // Under the backdrop's parent, after it, so the window shows above the dimmed menu.
-    engine::Instantiate(buyFirstCar, ui.blueBackground->parent());
-  }
+  if (!RunOnceWindow::HasRun(kFirstRunDoneKey)) OpenFirstRunWindow();
   SaveManager& save = *SaveManager::instance;
   ui.processParking->text = std::to_string(save.unlockedParking);
   ui.processSlalom->text = std::to_string(save.unlockedSlalom);
@@ -43,8 +41,22 @@ void Menu::InitGame() {
   isFirstScene = true;
 }
 
+void Menu::OpenFirstRunWindow() {
+  UIManager& ui = Ui();
+  Utils::AlphaRect(ui.blueBackground, 1.0f);
+  // Under the backdrop's parent, after it, so the window shows above the dimmed menu.
+  engine::GameObject* window = engine::Instantiate(buyFirstCar, ui.blueBackground->parent());
+  if (!window) return;
+  if (!window->GetComponent<MenuOverlay>()) window->AddComponent<MenuOverlay>();
+  auto* once = window->GetComponent<RunOnceWindow>();
+  if (!once) once = window->AddComponent<RunOnceWindow>();
+  once->doneKey = kFirstRunDoneKey;
+}
+
 void Menu::Update() {
-  if (engine::Input::GetKeyDown(engine::kBackKey) && isFirstScene) OpenPopUp(Ui().quitPopUp);
+  if (engine::Input::GetKeyDown(engine::kBackKey) && isFirstScene && !MenuOverlay::AnyShown()) {
+    OpenPopUp(Ui().quitPopUp);
+  }
 }
 
 void Menu::Play() { OpenPopUp(Ui().gameMode); }

@@ -16,10 +16,16 @@ namespace game {
 // bound to the menu's buttons; the panels are those of UIManager.
 class Menu : public engine::Component {
  public:
-  // The first-car marketplace window, instantiated on a first run (nothing when unset).
+  // The preference that keeps the first-run window from opening again: the marketplace stores
+  // it once a first car is chosen.
+  static constexpr const char* kFirstRunDoneKey = "firstCar";
+
+  // The first-car marketplace window, instantiated on a first run (nothing when unset). The menu
+  // marks the copy as a window over the menu (MenuOverlay) and as a window that runs once
+  // (RunOnceWindow with kFirstRunDoneKey), whose Finish the window calls when it is done.
   engine::Prefab buyFirstCar;
-  // True while the main menu itself is the topmost panel; only then does the back key open the
-  // quit confirmation.
+  // True while the main menu itself is the topmost panel; only then, and while no window marked
+  // MenuOverlay is shown over it, does the back key open the quit confirmation.
   bool isFirstScene = true;
   // The garage's part of leaving the garage screens.
   MenuGarageHooks garageHooks;
@@ -66,6 +72,7 @@ class Menu : public engine::Component {
  private:
   // Opens a pop-up panel over the dimmed menu.
   void OpenPopUp(engine::ui::RectTransform* panel);
+  void OpenFirstRunWindow();
   void BackToMainMenu(engine::ui::RectTransform* panel);
   void BackToGarage(engine::ui::RectTransform* panel);
   void BackFromPartScreen(engine::ui::RectTransform* panel);

@@ -383,22 +383,34 @@ TEST_F(MenuSceneTest, CountersAndMoneyShowTheRecords) {
 }
 
 // A first run dims the menu and opens the welcome window in the marketplace's place; its button
-// lifts both.
+// lifts both, and the menu does not open it again, on a return from a level nor on a new run.
 class MenuFirstRunTest : public ContentTestWorld {};
 
-TEST_F(MenuFirstRunTest, WelcomeWindowClosesAndLiftsTheBackdrop) {
+TEST_F(MenuFirstRunTest, WelcomeWindowShowsOnceAndHoldsOffTheBackKey) {
   Load(0);
   Seconds(1);
-  const UIManager& ui = *UIManager::instance;
+  const UIManager* ui = UIManager::instance;
   ASSERT_NE(Find("Canvas/Welcome"), nullptr);
-  EXPECT_TRUE(ui.blueBackground->gameObject()->activeSelf());
-  EXPECT_FLOAT_EQ(ui.blueBackground->gameObject()->GetComponent<engine::ui::Image>()->color.a, 1.0f);
+  EXPECT_TRUE(ui->blueBackground->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(ui->blueBackground->gameObject()->GetComponent<engine::ui::Image>()->color.a, 1.0f);
+  Harness().PressKey(engine::kBackKey);
+  Seconds(1);
+  EXPECT_FALSE(ui->quitPopUp->gameObject()->activeSelf());
 
   Tap("Canvas/Welcome/Go");
   Seconds(1);
   EXPECT_EQ(Find("Canvas/Welcome"), nullptr);
-  EXPECT_FALSE(ui.blueBackground->gameObject()->activeSelf());
-  EXPECT_FALSE(engine::Preferences::HasKey("firstCar"));
+  EXPECT_FALSE(ui->blueBackground->gameObject()->activeSelf());
+  EXPECT_TRUE(engine::Preferences::HasKey(game::Menu::kFirstRunDoneKey));
+  Harness().PressKey(engine::kBackKey);
+  Seconds(1);
+  EXPECT_TRUE(ui->quitPopUp->gameObject()->activeSelf());
+
+  Load(1);  // a level, and back to the menu
+  Load(0);
+  Seconds(1);
+  EXPECT_EQ(Find("Canvas/Welcome"), nullptr);
+  EXPECT_FALSE(UIManager::instance->blueBackground->gameObject()->activeSelf());
 }
 
 }  // namespace

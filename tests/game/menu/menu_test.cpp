@@ -13,7 +13,10 @@
 #include "engine/platform/preferences.h"
 #include "game/menu/level_select.h"
 #include "game/menu/menu.h"
+#include "game/menu/menu_overlay.h"
 #include "game/menu/menu_test_world.h"
+#include "game/menu/run_once_window.h"
+#include "game/menu/utils.h"
 
 namespace game {
 namespace {
@@ -140,6 +143,101 @@ TEST_F(MenuTest, BackKeyDoesNothingWhileAnotherPanelIsOpen) {
     Harness().PressKey(engine::Key::Escape);
     Seconds(0.6f);
     EXPECT_FALSE(Shown(ui->quitPopUp));
+    engine::Destroy(menu->gameObject());
+    Frames(1);
+  }
+}
+
+// The first-run window is marked as a window over the menu and as one that runs once: while it
+// is up the back key does nothing, and once it has finished later starts go straight to the menu.
+TEST_F(MenuTest, FirstRunWindowShowsOnceAndHoldsOffTheBackKey) {
+  auto startMenu = [this] {
+    engine::World::Get().Reset();
+    save = NewSaveManager();
+    ui = NewMenuUi();
+    Menu* menu = GameObject::Create("Menu")->AddComponent<Menu>();
+    menu->buyFirstCar = [](engine::Transform* parent) { return GameObject::Create("marketplace", parent); };
+    Frames(1);
+    Seconds(0.3f);
+    return menu;
+  };
+  Menu* menu = startMenu();
+  engine::Transform* window = ui->blueBackground->parent()->Find("marketplace");
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->gameObject()->GetComponent<MenuOverlay>(), nullptr);
+  auto* once = window->gameObject()->GetComponent<RunOnceWindow>();
+  ASSERT_NE(once, nullptr);
+  EXPECT_EQ(once->doneKey, Menu::kFirstRunDoneKey);
+
+  Harness().PressKey(engine::Key::Escape);
+  Seconds(0.6f);
+  EXPECT_FALSE(Shown(ui->quitPopUp));
+  EXPECT_TRUE(menu->isFirstScene);  // the key was not taken as opening the confirmation
+
+  // Once the window is gone the main menu answers the key.
+  once->Finish();
+  engine::Destroy(window->gameObject());
+  Utils::AlphaRectOff(ui->blueBackground);
+  Seconds(0.3f);
+  Harness().PressKey(engine::Key::Escape);
+  Seconds(0.6f);
+  EXPECT_TRUE(Shown(ui->quitPopUp));
+
+  // The next start of the menu (a return from a level, or a new run) opens no window.
+  EXPECT_TRUE(engine::Preferences::HasKey(Menu::kFirstRunDoneKey));
+  engine::Preferences::Reload();  // as a new run reads it
+  startMenu();
+  EXPECT_EQ(ui->blueBackground->parent()->Find("marketplace"), nullptr);
+  EXPECT_FALSE(Shown(ui->blueBackground));
+}
+
+// Any window marked as over the menu holds the back key off while it is shown, not only the
+// first-run one.
+TEST_F(MenuTest, BackKeyWaitsWhileAnyWindowIsOverTheMenu) {
+  StartMenu();
+  GameObject* window = GameObject::CreateWith<engine::ui::RectTransform>("window", ui->blueBackground->parent());
+  window->AddComponent<MenuOverlay>();
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "window shown" : "window hidden");
+    window->SetActive(shown);
+    Harness().PressKey(engine::Key::Escape);
+    Seconds(0.6f);
+    EXPECT_EQ(Shown(ui->quitPopUp), !shown);
+  }
+}
+
+// Pressing the back key again soon after answering No: whenever it comes, the confirmation ends
+// up shown over its backdrop at full opacity (the first fade-out ends 0.4 s after No).
+TEST_F(MenuTest, QuitConfirmationKeepsItsBackdropWhenBackFollowsNoQuickly) {
+  for (float delay : {0.05f, 0.1f, 0.2f, 0.25f, 0.3f, 0.37f, 0.45f}) {
+    SCOPED_TRACE(delay);
+    Menu* menu = StartMenu();
+    Harness().PressKey(engine::Key::Escape);
+    Seconds(0.7f);
+    menu->CancelQuit();
+    Seconds(delay);
+    Harness().KeyDown(engine::Key::Escape);
+    Frames(1);
+    Harness().KeyUp(engine::Key::Escape);
+    Seconds(1.0f);
+    EXPECT_TRUE(Shown(ui->quitPopUp));
+    EXPECT_FLOAT_EQ(ui->quitPopUp->anchoredPosition().y, 0.0f);
+    EXPECT_TRUE(Shown(ui->blueBackground));
+    EXPECT_FLOAT_EQ(ui->blueBackground->gameObject()->GetComponent<engine::ui::Image>()->color.a, 1.0f);
+
+    // And the reverse: No as soon after the back key closes both for good (the earlier fade-in
+    // must not bring the confirmation up once it ends).
+    Harness().PressKey(engine::Key::Escape);  // does nothing: the confirmation is up
+    menu->CancelQuit();
+    Seconds(0.7f);
+    Harness().KeyDown(engine::Key::Escape);
+    Frames(1);
+    Harness().KeyUp(engine::Key::Escape);
+    Seconds(delay);
+    menu->CancelQuit();
+    Seconds(1.0f);
+    EXPECT_FALSE(Shown(ui->quitPopUp));
+    EXPECT_FALSE(Shown(ui->blueBackground));
     engine::Destroy(menu->gameObject());
     Frames(1);
   }

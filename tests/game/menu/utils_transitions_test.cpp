@@ -169,6 +169,84 @@ TEST_F(TransitionTest, TheUnscaledFadeEndsDuringAPauseWhileTheScaledOneWaits) {
   EXPECT_TRUE(Active(levelBack));
 }
 
+// ---- a newer transition owns the element -----------------------------------------------------
+
+// One transition on an element, then after `gap` seconds the opposite one. Whatever the gap, the
+// element ends as the newer transition leaves it: the older tweens run out without effect.
+struct ReversalCase {
+  std::string name;
+  std::function<void(ui::RectTransform* back, ui::RectTransform* panel)> first, second;
+  bool backShown, panelShown;  // after the second transition has ended
+  float backAlpha;             // the backdrop's opacity then
+  Vector2 panelAt;             // and the panel's place
+};
+void PrintTo(const ReversalCase& c, std::ostream* os) { *os << c.name; }
+
+class ReversalTest : public TransitionTest, public ::testing::WithParamInterface<ReversalCase> {};
+
+TEST_P(ReversalTest, TheNewerTransitionDecidesWhatShows) {
+  const ReversalCase& c = GetParam();
+  for (float gap : {0.0f, 1.0f / 30, 0.1f, 0.2f, 0.3f, 0.37f, 0.5f}) {
+    SCOPED_TRACE(gap);
+    World::Get().Reset();
+    ui::RectTransform* back = Panel("back", {0, 0}, false, 0.0f);
+    ui::RectTransform* panel = Panel("panel", {0, 500}, false);
+    c.first(back, panel);
+    Frames(static_cast<int>(gap / kGameFrame + 0.5f));
+    c.second(back, panel);
+    Frames(40);
+    EXPECT_EQ(Active(back), c.backShown);
+    EXPECT_EQ(Active(panel), c.panelShown);
+    EXPECT_FLOAT_EQ(Alpha(back), c.backAlpha);
+    EXPECT_EQ(panel->anchoredPosition(), c.panelAt);
+  }
+}
+
+// Takes both elements to the shown state first, for the cases that start by hiding them.
+void Shown(ui::RectTransform* back, ui::RectTransform* panel, float alpha) {
+  back->gameObject()->SetActive(true);
+  back->gameObject()->GetComponent<ui::Graphic>()->color.a = alpha;
+  panel->gameObject()->SetActive(true);
+  panel->setAnchoredPosition({0, 0});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transitions, ReversalTest,
+    ::testing::Values(
+        ReversalCase{"PopUpClosedThenOpened",
+                     [](auto* b, auto* p) {
+                       Shown(b, p, 1.0f);
+                       Utils::AlphaMenuOff(b, p);
+                     },
+                     [](auto* b, auto* p) { Utils::AlphaMenu(b, p); }, true, true, 1.0f, {0, 0}},
+        ReversalCase{"PopUpOpenedThenClosed", [](auto* b, auto* p) { Utils::AlphaMenu(b, p, 0.8f); },
+                     [](auto* b, auto* p) { Utils::AlphaMenuOff(b, p); }, false, false, 0.0f, {0, 500}},
+        ReversalCase{"BackdropLiftedThenShown",
+                     [](auto* b, auto* p) {
+                       Shown(b, p, 0.8f);
+                       Utils::AlphaRectOff(b);
+                     },
+                     [](auto* b, auto*) { Utils::AlphaRect(b, 0.8f); }, true, true, 0.8f, {0, 0}},
+        ReversalCase{"PanelSwappedOutThenBack",
+                     [](auto* b, auto* p) {
+                       Shown(b, p, 1.0f);
+                       Utils::ShowMenu(b, p, -500);
+                     },
+                     [](auto* b, auto* p) { Utils::ShowMenu(p, b, -500); }, false, true, 1.0f, {0, 0}},
+        ReversalCase{"PanelMovedOutThenIn",
+                     [](auto* b, auto* p) {
+                       Shown(b, p, 1.0f);
+                       Utils::MoveXOut(p, -100);
+                     },
+                     [](auto*, auto* p) { Utils::MoveX(p, 0); }, true, true, 1.0f, {0, 0}},
+        ReversalCase{"PanelSlidUpAndOutThenBack",
+                     [](auto* b, auto* p) {
+                       Shown(b, p, 1.0f);
+                       Utils::MoveYOut(p, 500);
+                     },
+                     [](auto*, auto* p) { Utils::MoveY(p, 0); }, true, true, 1.0f, {0, 0}}),
+    [](const auto& info) { return info.param.name; });
+
 // ---- moves -----------------------------------------------------------------------------------
 
 struct MoveCase {
