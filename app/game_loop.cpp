@@ -17,6 +17,7 @@
 #include "app/sdl_input.h"
 #include "app/stop_signals.h"
 #include "content/asset_paths.h"
+#include "content/menu/startup_backdrop.h"
 #include "content/scenes/scene_registry.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_frame_system.h"
@@ -182,6 +183,7 @@ int RunGame(const Options& options) {
     return screenshotAtEnd && options.frames < 0;
   };
 
+  content::menu::BuildStartupBackdrop();  // drawn on the first frame, replaced by the scene after it
   engine::SceneManager::LoadScene(options.scene);
   ApplicationFocus::Reset();
   int exitCode = 0;

@@ -1,6 +1,7 @@
 // End-to-end runs of the game binary, headless, driven by input scripts: what a player does in
 // the menu and what ends up on disk.
 #include "e2e/game_run_fixture.h"
+#include "engine/platform/png.h"
 
 namespace e2e {
 namespace {
@@ -13,6 +14,28 @@ TEST_F(MenuFlow, FirstStartFollowsTheSystemLanguage) {
   EXPECT_EQ(Preferences(Data("tr"))["int"]["defaultLanguage"], 1);
   ASSERT_EQ(RunFrames(20, Data("en"), "en_US.UTF-8"), 0) << last.output;
   EXPECT_EQ(Preferences(Data("en"))["int"]["language"], 0);
+}
+
+// The first frame is drawn before the menu exists: it shows the loading backdrop (the blue sky
+// over the city, the showroom car), not a black screen.
+TEST_F(MenuFlow, TheFirstFrameShowsTheLoadingBackdrop) {
+  const fs::path shot = root / "first-frame.png";
+  last = RunMarvek({"--headless", "--data-dir", Data().string(), "--frames", "1", "--screenshot", shot.string()},
+                   Locale("en_US.UTF-8"), root / "log-first-frame.txt");
+  ASSERT_EQ(last.exitCode, 0) << last.output;
+  auto image = engine::LoadPng(shot);
+  ASSERT_TRUE(image);
+  int lit = 0, blue = 0;
+  for (int y = 0; y < image->Height(); y += 16) {
+    for (int x = 0; x < image->Width(); x += 16) {
+      const engine::Rgba8 p = image->At(x, y);
+      lit += p.r + p.g + p.b > 60;
+      blue += p.b > p.r + 40;
+    }
+  }
+  const int samples = (image->Height() / 16 + 1) * (image->Width() / 16 + 1);
+  EXPECT_GT(lit, samples / 2);
+  EXPECT_GT(blue, samples / 3);
 }
 
 TEST_F(MenuFlow, LanguageChoiceSurvivesARestart) {

@@ -93,9 +93,14 @@ struct Builder {
 
   void Language(float y) const {
     RectTransform* row = RowButton("Language", y, &game::SettingsPanel::SelectLanguage);
-    AddRowCaption(row, icons::kGlobe, "settings_language", 300);
-    RectTransform* name = Place(Element("Name", row), anchor::kRight, {-160, 0}, {260, 64});
-    AddLabel(name, "language_name", Aligned(Bold(typography::kBodySize), TextAnchor::MiddleRight))->wrap = false;
+    // The caption takes the row's left half; the name, between it and the flag, shrinks rather
+    // than run into either.
+    AddRowCaption(row, icons::kGlobe, "settings_language", 330);
+    RectTransform* name = Place(Element("Name", row), anchor::kRight, {-156, 0}, {130, 64});
+    engine::ui::Text* label = AddLabel(name, "language_name", Aligned(Bold(typography::kBodySize), TextAnchor::MiddleRight));
+    label->wrap = false;
+    label->bestFit = true;
+    label->minFontSize = typography::kCaptionSize;
     settings->flagEN = ThemeSprites::Get().Sprite(ThemeSprite::FlagEnglish);
     settings->flagTR = ThemeSprites::Get().Sprite(ThemeSprite::FlagTurkish);
     RectTransform* flag = Place(Element("Flag", row), anchor::kRight, {-24, 0}, {116, 66});

@@ -20,6 +20,9 @@ constexpr float kCounterGap = 16;
 // The corner group rests 15 units in from the left edge; the garage moves it out and back.
 constexpr float kCornerIn = 15;
 constexpr float kTopMargin = 18;
+// The money pill: wide enough for seven digits at full size, in any culture.
+constexpr Vector2 kMoneySize{460, 92};
+constexpr float kMoneyMinFontSize = 30;
 
 // A disc of `color` with an icon (or, for parking, the letter of the local parking sign) in it.
 void AddModeBadge(RectTransform* rect, Color color, char32_t icon) {
@@ -57,8 +60,13 @@ void BuildTopBar(MenuParts& parts) {
   ui.processSlalom = Counter(corner, 1, "Slalom", palette::kAccent, icons_extra::kRandom, "mode_slalom");
   ui.processDrift = Counter(corner, 2, "Drift", palette::kInstagram, icons_extra::kFire, "mode_drift");
 
-  RectTransform* money = Place(Element("Money", parts.canvas), anchor::kTopRight, {-20, -kTopMargin}, {380, 92});
+  RectTransform* money = Place(Element("Money", parts.canvas), anchor::kTopRight, {-20, -kTopMargin}, kMoneySize);
   ui.moneyText = AddMoneyPill(money);
+  // One line whatever the balance: up to 9,999,999 at full size, the largest (2,147,483,647)
+  // a little smaller.
+  ui.moneyText->wrap = false;
+  ui.moneyText->bestFit = true;
+  ui.moneyText->minFontSize = kMoneyMinFontSize;
 }
 
 }  // namespace content::menu

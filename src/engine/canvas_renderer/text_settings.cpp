@@ -43,7 +43,8 @@ TextLayoutSettings TextSettingsFor(const Text& text, const Rect& rect, float pix
   s.vertical = Vertical(fractions.y);
   s.lineSpacing = text.lineSpacing;
   s.wrap = text.wrap;
-  s.overflow = TextOverflow::Overflow;
+  s.overflow = text.bestFit ? TextOverflow::BestFit : TextOverflow::Overflow;
+  s.minFontSize = text.minFontSize;
   return s;
 }
 

@@ -25,6 +25,10 @@ class Text : public Graphic {
   std::string font;
   float lineSpacing = 1.0f;
   bool wrap = true;
+  // Shrinks the text, when it does not fit its rectangle at fontSize, to the largest size down to
+  // minFontSize at which it does (a text that does not fit even then is drawn at minFontSize).
+  bool bestFit = false;
+  float minFontSize = 10.0f;
 
   bool bold() const { return fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic; }
   bool italic() const { return fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic; }

@@ -11,6 +11,10 @@
 
 #include "content/content_test_world.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas_renderer/text_settings.h"
+#include "engine/platform/culture.h"
+#include "engine/text/font_catalog.h"
+#include "engine/text/text_layout.h"
 #include "engine/core/scene.h"
 #include "engine/input/key.h"
 #include "engine/platform/application.h"
@@ -380,6 +384,32 @@ TEST_F(MenuSceneTest, CountersAndMoneyShowTheRecords) {
   const std::string money = Find("Canvas/Money/Value")->GetComponent<engine::ui::Text>()->text;
   EXPECT_NE(money.find("25"), std::string::npos);
   EXPECT_NE(money.find("000"), std::string::npos);
+}
+
+// The balance is laid out as the renderer lays it out: on one line inside its box, in either
+// culture's digit grouping, at full size up to seven digits and shrunk only beyond.
+TEST_F(MenuSceneTest, MoneyFitsItsBoxOnOneLineUpToTheLargestBalance) {
+  engine::FontCatalog fonts;
+  ASSERT_TRUE(fonts.LoadBundled());
+  engine::ui::Text* money = Ui().moneyText;
+  const float fullSize = money->fontSize;
+  struct Case {
+    int balance;
+    bool fullSize;
+  };
+  for (const engine::Culture* culture : {&engine::Culture::English(), &engine::Culture::Turkish()}) {
+    engine::ScopedCulture scoped(*culture);
+    for (Case c : {Case{999, true}, Case{1'000'000, true}, Case{9'999'999, true}, Case{2'147'483'647, false}}) {
+      game::SaveManager::instance->PlayerMoney(c.balance);
+      SCOPED_TRACE(money->text);
+      const engine::Font* font = fonts.Find(money->font, money->bold());
+      const engine::TextLayout layout = engine::LayOutText(
+          money->text, *font, fonts.Atlas(), engine::ui::TextSettingsFor(*money, money->rectTransform()->rect(), 1.0f));
+      EXPECT_TRUE(layout.fits);
+      EXPECT_EQ(layout.lineCount, 1);
+      EXPECT_EQ(layout.fontSize == fullSize, c.fullSize) << layout.fontSize;
+    }
+  }
 }
 
 // A first run dims the menu and opens the welcome window in the marketplace's place; its button

@@ -47,6 +47,32 @@ INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignment,
                            return std::string(info.param.name);
                          });
 
+// A line too long for its rectangle overflows it, unless the text shrinks to fit; a line that
+// fits is drawn at its own size either way.
+TEST_F(CanvasRenderTest, BestFitShrinksALongLineIntoItsRectangleOnly) {
+  struct Case {
+    const char* text;
+    bool bestFit;
+    bool overflows;
+  };
+  for (Case c : {Case{"2,147,483,647", false, true}, Case{"2,147,483,647", true, false}, Case{"12", true, false}}) {
+    SCOPED_TRACE(std::string(c.text) + (c.bestFit ? " best fit" : ""));
+    engine::World::Get().Reset();
+    auto* canvas = MakeCanvas();
+    // 300 x 100 centred on the screen: 810..1110 by 490..590.
+    auto* text = MakeText(canvas->transform(), {0, 0}, {300, 100}, c.text, 50);
+    text->alignment = TextAnchor::MiddleRight;
+    text->wrap = false;
+    text->bestFit = c.bestFit;
+    text->minFontSize = 20;
+    PixelBox box = LitBox(Frame());
+    ASSERT_FALSE(box.Empty());
+    EXPECT_EQ(box.x0 < 810, c.overflows);
+    EXPECT_LE(box.x1, 1110);
+    if (std::string(c.text) == "12") EXPECT_GT(box.y1 - box.y0, 30);  // not shrunk
+  }
+}
+
 TEST_F(CanvasRenderTest, TextTakesItsColourAndScalesWithTheScreen) {
   auto* canvas = MakeCanvas();
   auto* text = MakeText(canvas->transform(), {0, 0}, {800, 200}, "IIII", 100);
