@@ -16,7 +16,7 @@
 #include "game/menu/menu_overlay.h"
 #include "game/menu/menu_test_world.h"
 #include "game/menu/run_once_window.h"
-#include "game/menu/utils.h"
+#include "game/menu/utils_transitions.h"
 
 namespace game {
 namespace {
