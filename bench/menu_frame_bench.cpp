@@ -37,7 +37,7 @@ void MenuFrameSoftwareScreen(benchmark::State& state) {
 BENCHMARK(MenuFrameSoftwareScreen)->Unit(benchmark::kMillisecond);
 
 // (c) GL ES offscreen, as a headless run with a screenshot.
-void MenuFrameGlOffscreen(benchmark::State& state) { bench::TimeGlOffscreenFrames(state, 0); }
+void MenuFrameGlOffscreen(benchmark::State& state) { bench::TimeGlOffscreenFrames(state, {.scene = 0}); }
 BENCHMARK(MenuFrameGlOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Where the drawing time of a parking frame goes on Mesa's software GL (llvmpipe): the same
-// frame as ParkingFrameDrawnBySoftwareGl with a fixed random seed (eight parked cars), whole and
-// with parts of it left out, so that the cost of each part is the difference to the whole.
+// Where the drawing time of a parking frame goes on Mesa's software GL (llvmpipe): the heaviest
+// parking frame (level 6, whose layout holds five parked cars, with a seed that draws the six
+// more the filler places at most: eleven, the most any level places; levels 8, 10, 12 and 13
+// can hold as many), whole and with parts of it left out, so that the cost of each part is the
+// difference to the whole.
 //
 //   Whole        the frame as the player sees it
 //   NoParkedCars the parked cars' renderers off
@@ -27,8 +29,10 @@ namespace {
 
 using bench::SceneWorld;
 
-// The level's draw of parked cars is random; with this seed the lot holds eight, the most seen.
-constexpr std::uint32_t kSeed = 3;
+// The level's draw of parked cars is random; with this seed level 6 holds eleven.
+constexpr int kLevel = 6;
+constexpr std::uint32_t kSeed = 4;
+constexpr int kMostParkedCars = 11;
 
 enum class Variant { Whole, NoParkedCars, NoPlayerCar, NoCars, SmallScreen };
 
@@ -45,18 +49,34 @@ void DisableCars(std::string_view name) {
   for (const auto& root : SceneManager::GetActiveScene().roots()) DisableRenderers(*root, name);
 }
 
+int CountNamed(const GameObject& object, std::string_view name) {
+  int count = object.name == name ? 1 : 0;
+  for (const auto& child : object.children()) count += CountNamed(*child, name);
+  return count;
+}
+
+int ParkedCars() {
+  int count = 0;
+  for (const auto& root : SceneManager::GetActiveScene().roots()) count += CountNamed(*root, content::car::names::kParkedCar);
+  return count;
+}
+
 void ParkingDrawCost(benchmark::State& state) {
   const auto variant = static_cast<Variant>(state.range(0));
   const bool small = variant == Variant::SmallScreen;
-  Random::Seed(kSeed);
   bool gl = false;
-  SceneWorld level(game::SceneNumbers::kParking, [&](RenderSystem& renderer) {
+  SceneWorld level({.scene = game::SceneNumbers::kParking, .level = kLevel, .seed = kSeed}, [&](RenderSystem& renderer) {
     renderer.SetOutput(RenderOutput::Create(
         {.headless = true, .screenshot = true, .width = small ? 320 : bench::kWidth, .height = small ? 180 : bench::kHeight}));
     gl = renderer.output()->backend() == RenderBackend::GlOffscreen;
   });
   if (!gl) {
     state.SkipWithError("no offscreen GL ES 3.0 context");
+    return;
+  }
+  const int parked = ParkedCars();
+  if (parked != kMostParkedCars) {
+    state.SkipWithError("the level no longer places the most parked cars with this seed; choose another");
     return;
   }
   if (variant == Variant::NoParkedCars || variant == Variant::NoCars) DisableCars(content::car::names::kParkedCar);
@@ -68,7 +88,7 @@ void ParkingDrawCost(benchmark::State& state) {
     glFinish();
   }
   level.Report(state);
-  state.counters["scene_triangles"] = RenderSystem::Main().lastFrameStats().triangles;
+  state.counters["parked_cars"] = parked;
 }
 BENCHMARK(ParkingDrawCost)
     ->ArgName("variant")

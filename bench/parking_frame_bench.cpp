@@ -19,7 +19,7 @@ void ParkingFrameLogicAndPhysics(benchmark::State& state) {
 BENCHMARK(ParkingFrameLogicAndPhysics)->Unit(benchmark::kMicrosecond);
 
 void ParkingFrameDrawnBySoftwareGl(benchmark::State& state) {
-  bench::TimeGlOffscreenFrames(state, game::SceneNumbers::kParking);
+  bench::TimeGlOffscreenFrames(state, {.scene = game::SceneNumbers::kParking});
 }
 BENCHMARK(ParkingFrameDrawnBySoftwareGl)->Unit(benchmark::kMillisecond)->UseRealTime();
 

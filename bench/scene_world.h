@@ -32,6 +32,8 @@
 #include "engine/render/scene/render_system.h"
 #include "engine/render/soft/soft_device.h"
 #include "engine/runtime/headless_harness.h"
+#include "game/data/car_data_asset.h"
+#include "game/data/save_manager.h"
 #include "game/menu/social_links.h"
 
 namespace engine::bench {
@@ -46,12 +48,22 @@ inline int CountObjects(const Transform& transform) {
   return count;
 }
 
+// Which scene a SceneWorld loads, and how.
+struct SceneChoice {
+  int scene = 0;
+  // The level a level scene plays (as the menu chooses it); 0 leaves the scene's own choice.
+  int level = 0;
+  // The random draws (parked cars, bonus) start from this seed, so every run places the same.
+  std::uint32_t seed = 1;
+};
+
 // Scene `scene` running with the renderer attached by `attach`, in a data directory of its own
 // (scenes read and write saves), torn down again afterwards; the first two seconds are run, so
 // opening transitions are over and a level's car has settled.
 class SceneWorld {
  public:
-  SceneWorld(int scene, const std::function<void(RenderSystem&)>& attach)
+  SceneWorld(int scene, const std::function<void(RenderSystem&)>& attach) : SceneWorld(SceneChoice{scene}, attach) {}
+  SceneWorld(const SceneChoice& choice, const std::function<void(RenderSystem&)>& attach)
       : dataDir_(std::filesystem::temp_directory_path() / ("scene_bench." + std::to_string(::getpid()))) {
     std::filesystem::create_directories(dataDir_);
     Log::SetVerbose(false);  // as a run without --verbose: warnings and errors only
@@ -68,9 +80,15 @@ class SceneWorld {
     Application::SetScreenSize(screen.x, screen.y);
     Input::SetScreenSize(screen.x, screen.y);
     ui::CanvasRenderer::Install();
-    Random::Seed(1);  // the same parked cars in every run
+    Random::Seed(choice.seed);
     content::RegisterScenes();
-    SceneManager::LoadScene(scene);
+    if (choice.level > 0) {
+      // As the menu leaves it: the save manager, kept across the load, names the level.
+      auto* save = GameObject::Create("SaveManager")->AddComponent<game::SaveManager>();
+      save->carData = game::SharedCarDataAsset();
+      save->selectedLevel = choice.level;
+    }
+    SceneManager::LoadScene(choice.scene);
     harness_.Seconds(2.0f);
   }
 
@@ -89,13 +107,18 @@ class SceneWorld {
 
   void Step() { World::Get().Step(kFrameTime); }
 
-  // What a frame of the scene holds and draws, as counters of the benchmark.
+  // What a frame of the scene holds and draws, as counters of the benchmark. The UI renderer
+  // keeps the counts of the last frame it drew, so a run that does not draw the screen reports
+  // none rather than those of an earlier benchmark.
   void Report(benchmark::State& state) const {
     int objects = 0;
     for (const auto& root : SceneManager::GetActiveScene().roots()) objects += CountObjects(*root->transform());
     state.counters["objects"] = objects;
-    state.counters["scene_draws"] = RenderSystem::Main().lastFrameStats().drawCalls;
-    const ui::CanvasRenderer::FrameStats& ui = ui::CanvasRenderer::Main().lastFrameStats();
+    const RenderStats& scene = RenderSystem::Main().lastFrameStats();
+    state.counters["scene_draws"] = scene.drawCalls;
+    state.counters["scene_triangles"] = scene.triangles;
+    const ui::CanvasRenderer::FrameStats ui =
+        RenderSystem::Main().drawsScreen() ? ui::CanvasRenderer::Main().lastFrameStats() : ui::CanvasRenderer::FrameStats{};
     state.counters["ui_graphics"] = ui.graphics;
     state.counters["ui_draws"] = ui.drawCalls;
     state.counters["ui_text_layouts"] = ui.textLayouts;
@@ -116,7 +139,7 @@ inline void AttachNoScreen(RenderSystem& renderer) {
 // Times frames of scene `scene` drawn by GL ES offscreen (llvmpipe), as a headless run with a
 // screenshot. glFinish waits for the driver's threads, so the wall time covers the drawing and
 // the CPU time mostly the submission.
-inline void TimeGlOffscreenFrames(benchmark::State& state, int scene) {
+inline void TimeGlOffscreenFrames(benchmark::State& state, const SceneChoice& scene) {
   bool gl = false;
   SceneWorld world(scene, [&gl](RenderSystem& renderer) {
     renderer.SetOutput(RenderOutput::Create({.headless = true, .screenshot = true, .width = kWidth, .height = kHeight}));

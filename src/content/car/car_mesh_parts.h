@@ -13,6 +13,10 @@ enum class LampGroup { Head, Tail, Brake, Reverse, SignalLeft, SignalRight };
 
 // Exterior trim on the fixed body: bumpers, lamp lenses and bezels, grille backing, wipers.
 void AddExteriorTrim(MeshBuilder& body, const CarDetail& detail);
+// The bumper round the front (or rear) end.
+MeshData EndBumper(bool front, const CarDetail& detail);
+// The lenses drawn with `lens` (one of the lens slots), without their bezels.
+MeshData LampLenses(BodySlot lens);
 // The glow of one group: the lenses' shapes brought a little forward.
 MeshData LampGlow(LampGroup group);
 

@@ -75,5 +75,7 @@ inline constexpr std::string_view kDriverView = "driverView";
 inline constexpr std::string_view kHoodView = "hoodView";
 inline constexpr std::string_view kShadow = "shadow";
 inline constexpr std::string_view kParkedBatch = "batch";
+// The parked car seen from afar, drawn instead of the batch by the car's LodGroup.
+inline constexpr std::string_view kParkedFar = "far";
 
 }  // namespace content::car::names

@@ -9,6 +9,8 @@
 #include "content/car/car_meshes.h"
 #include "content/car/car_names.h"
 #include "content/car/car_parts.h"
+#include "content/car/far_car_mesh.h"
+#include "engine/render/scene/lod_group.h"
 #include "engine/render/scene/mesh_combiner.h"
 #include "engine/render/scene/mesh_renderer.h"
 
@@ -124,6 +126,25 @@ void AddLights(GameObject* car, const CarMaterials& m) {
   }
 }
 
+// The player's car at full detail close up, cut as the parked cars are (CarMeshes::Parked())
+// further off: every renderer drawing one of the full car's meshes that has a coarser cut gets
+// both, switched by one LodGroup so that all parts change together and their edges keep meeting.
+void AddDetailLevels(GameObject* car) {
+  const CarMeshes& full = CarMeshes::Get();
+  const CarMeshes& coarse = CarMeshes::Parked();
+  std::vector<std::pair<MeshPtr, MeshPtr>> levels = {{full.body, coarse.body}, {full.tyre, coarse.tyre}};
+  for (std::size_t i = 0; i < 4; ++i) levels.emplace_back(full.doors[i], coarse.doors[i]);
+  for (std::size_t i = 0; i < 2; ++i) levels.emplace_back(full.lids[i], coarse.lids[i]);
+  for (std::size_t i = 0; i < full.rims.size(); ++i) levels.emplace_back(full.rims[i], coarse.rims[i]);
+  auto* group = car->AddComponent<engine::LodGroup>();
+  group->SetLevels({{kPlayerFullDetailFrom, {}}, {0.0f, {}}});
+  for (engine::MeshRenderer* renderer : car->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    for (const auto& [fine, cut] : levels) {
+      if (renderer->mesh == fine) group->SetMeshLevels(*renderer, {fine, cut});
+    }
+  }
+}
+
 }  // namespace
 
 GameObject* BuildPlayerCarVisual(Transform* parent, const CarVisualOptions& options) {
@@ -179,6 +200,7 @@ GameObject* BuildPlayerCarVisual(Transform* parent, const CarVisualOptions& opti
   Child(car->transform(), names::kDriverView, meshes.driverView);
   Child(car->transform(), names::kHoodView, meshes.hoodView);
   AddShadow(car, meshes, m);
+  AddDetailLevels(car);
   return car;
 }
 
@@ -196,7 +218,12 @@ GameObject* BuildParkedCar(Transform* parent, const engine::Color& color) {
   // Nothing of a parked car moves: one draw per material instead of one per part and material.
   // Every parked car is built alike, so the merge is made once and shared by all of them.
   static engine::SharedStaticBatch batch;
-  batch.Combine(*car, std::string(names::kParkedBatch));
+  engine::MeshRenderer* near = batch.Combine(*car, std::string(names::kParkedBatch));
+  // Seen from afar, the same car in a few thousand triangles (see far_car_mesh.h).
+  engine::MeshRenderer* far = Draw(Child(car->transform(), names::kParkedFar), FarCarMesh(),
+                                   {m.paint, m.window, m.body, m.under, m.interior, m.headlightLens, m.tailLens,
+                                    m.indicatorLens, m.reverseLens, m.tyre, m.rim, m.plate, m.shadow});
+  car->AddComponent<engine::LodGroup>()->SetLevels({{kParkedFarBelow, {near}}, {0.0f, {far}}});
   return car;
 }
 

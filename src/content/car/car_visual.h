@@ -34,14 +34,22 @@ struct CarVisualOptions {
 };
 
 // The player's compact saloon with every named part (see car_names.h), under `parent` (null: a
-// scene root). Its origin is on the ground under the middle of the car, facing +z.
+// scene root). Its origin is on the ground under the middle of the car, facing +z. Its LodGroup
+// draws the full cut while the car covers at least kPlayerFullDetailFrom of the view's height
+// (the garage, the driver's seat and bonnet views), and the parked cars' cut further off (the
+// chase view), which looks the same at that size.
 engine::GameObject* BuildPlayerCarVisual(engine::Transform* parent, const CarVisualOptions& options = {});
+inline constexpr float kPlayerFullDetailFrom = 0.8f;
 
 // The same body in another colour as a still prop: body, closed doors and lid, grille, plates
 // and wheels with steel rims; no mounts, lamps, anchors or variants. It is cut coarser than the
 // player's car (CarMeshes::Parked()) and drawn by one renderer, on its child "batch" (see
-// engine/render/scene/mesh_combiner.h); the parts' objects stay, their own renderers off.
+// engine/render/scene/mesh_combiner.h); the parts' objects stay, their own renderers off. A
+// LodGroup draws the far car (far_car_mesh.h, on the child "far") instead while the car looks
+// smaller than kParkedFarBelow of the view's height.
 engine::GameObject* BuildParkedCar(engine::Transform* parent, const engine::Color& color);
+// A third of the view's height: at 720 pixels a car about 240 pixels long.
+inline constexpr float kParkedFarBelow = 0.33f;
 
 engine::Prefab PlayerCarPrefab(CarVisualOptions options = {});
 engine::Prefab ParkedCarPrefab(engine::Color color);

@@ -93,6 +93,16 @@ MeshData Moulding(bool left, float z0, float z1) {
 
 }  // namespace
 
+MeshData EndBumper(bool front, const CarDetail& detail) { return Bumper(front, detail); }
+
+MeshData LampLenses(BodySlot lens) {
+  MeshData lenses;
+  for (const Lamp& lamp : Lamps()) {
+    if (lamp.lens == lens) Append(lenses, Transformed(BevelBox(lamp.size, 0.008f, 1), Facing(lamp.centre, lamp.facing)));
+  }
+  return lenses;
+}
+
 void AddExteriorTrim(MeshBuilder& body, const CarDetail& detail) {
   for (bool left : {true, false}) body.Add(Slot(BodySlot::Body), Moulding(left, dims::kFrontDoorFrontZ + 0.012f, 0.925f));
   body.Add(Slot(BodySlot::Body), Bumper(true, detail));

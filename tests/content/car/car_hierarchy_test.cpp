@@ -14,6 +14,7 @@
 #include "content/car/decal_uv_layout.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
+#include "engine/render/scene/lod_group.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/texture_2d.h"
 
@@ -353,7 +354,8 @@ TEST_F(CarHierarchyTest, ParkedCarIsTheSameBodyWithoutDrivableParts) {
                     names::kWindowText, names::kPlateTextFront}) {
     EXPECT_EQ(Find(parked, name), nullptr) << name;
   }
-  // The parts are there, drawn by the one batch renderer, from the parked set.
+  // The parts are there, drawn by the one batch renderer, from the parked set; from afar the
+  // car's LodGroup draws the far car instead.
   auto* body = Find(parked, names::kBody)->gameObject()->GetComponent<engine::MeshRenderer>();
   EXPECT_EQ(body->mesh, CarMeshes::Parked().body);
   EXPECT_FALSE(body->enabled());
@@ -361,29 +363,47 @@ TEST_F(CarHierarchyTest, ParkedCarIsTheSameBodyWithoutDrivableParts) {
   for (engine::MeshRenderer* r : parked->GetComponentsInChildren<engine::MeshRenderer>()) {
     if (r->enabled()) drawing.push_back(r);
   }
-  ASSERT_EQ(drawing.size(), 1u);
-  const engine::MeshRenderer* batch = drawing.front();
+  ASSERT_EQ(drawing.size(), 2u);
+  const engine::MeshRenderer* batch = drawing[0];
+  const engine::MeshRenderer* far = drawing[1];
   EXPECT_EQ(batch->gameObject()->name, names::kParkedBatch);
+  EXPECT_EQ(far->gameObject()->name, names::kParkedFar);
+  const auto* lod = parked->GetComponent<engine::LodGroup>();
+  ASSERT_NE(lod, nullptr);
+  ASSERT_EQ(lod->levelCount(), 2);
+  EXPECT_EQ(lod->levels()[0].renderers.front().get(), batch);
+  EXPECT_EQ(lod->levels()[1].renderers.front().get(), far);
   const auto& materials = batch->sharedMaterials;
   EXPECT_EQ(static_cast<int>(materials.size()), batch->mesh->subMeshCount());
   for (const auto& material : {look->paint, look->window, look->body, SharedCarMaterials().tyre}) {
     EXPECT_EQ(std::count(materials.begin(), materials.end(), material), 1) << material->name;
+    EXPECT_EQ(std::count(far->sharedMaterials.begin(), far->sharedMaterials.end(), material), 1) << material->name;
   }
   EXPECT_EQ(materials.size(), 15u) << "one draw for each of the parked car's materials";
   EXPECT_TRUE(materials.back()->isTransparent()) << "window and shadow after the opaque parts";
-  // Everything but the shadow: the car's measures, standing on its wheels.
-  engine::Bounds b;
-  const engine::MeshData& data = batch->mesh->data();
-  for (int s = 0; s < batch->mesh->subMeshCount(); ++s) {
-    if (materials[static_cast<std::size_t>(s)] == SharedCarMaterials().shadow) continue;
-    engine::SubMesh range = batch->mesh->GetSubMesh(s);
-    for (std::uint32_t i = range.firstIndex; i < range.firstIndex + range.indexCount; ++i) {
-      b.Encapsulate(data.positions[data.indices[i]]);
+  // Everything but the shadow: the car's measures, standing on its wheels, in both cuts.
+  auto solid = [](const engine::MeshRenderer& renderer) {
+    engine::Bounds b;
+    const engine::MeshData& data = renderer.mesh->data();
+    for (int s = 0; s < renderer.mesh->subMeshCount(); ++s) {
+      if (renderer.sharedMaterials[static_cast<std::size_t>(s)] == SharedCarMaterials().shadow) continue;
+      engine::SubMesh range = renderer.mesh->GetSubMesh(s);
+      for (std::uint32_t i = range.firstIndex; i < range.firstIndex + range.indexCount; ++i) {
+        b.Encapsulate(data.positions[data.indices[i]]);
+      }
     }
-  }
+    return b;
+  };
+  const engine::Bounds b = solid(*batch);
   EXPECT_NEAR(b.size().z, dims::kLength, 0.02f);
   EXPECT_NEAR(b.min.y, 0.0f, 0.005f) << "on its wheels";
   EXPECT_NEAR(b.center().x, 0.0f, 0.01f);
+  const engine::Bounds f = solid(*far);
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(f.min[axis], b.min[axis], 0.03f) << "axis " << axis;
+    EXPECT_NEAR(f.max[axis], b.max[axis], 0.03f) << "axis " << axis;
+  }
+  EXPECT_LT(far->mesh->data().indices.size() / 3, 5000u) << "a few thousand triangles at most";
   GameObject* viaPrefab = engine::Instantiate(PlayerCarPrefab());
   EXPECT_EQ(viaPrefab->name, names::kPlayerCar);
 }

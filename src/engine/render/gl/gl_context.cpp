@@ -99,6 +99,7 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
 }
 
 GlContext::~GlContext() {
+  for (void* fence : frameFences_) glDeleteSync(static_cast<GLsync>(fence));
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -111,7 +112,32 @@ glm::ivec2 GlContext::DrawableSize() const {
 }
 
 void GlContext::SwapBuffers() {
-  if (!offscreen_) SDL_GL_SwapWindow(window_);
+  if (!offscreen_) {
+    SDL_GL_SwapWindow(window_);
+    return;
+  }
+  // Offscreen there is no swap to hold the main thread back, and a software driver queues every
+  // frame's commands (and the memory they hold) for its own threads: without a wait the queue,
+  // and the process, grows frame after frame. So each frame ends with a fence, and the swap
+  // waits on the fences of earlier frames until at most kFramesInFlight are unfinished, as a
+  // window's swap chain would hold it.
+  GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  if (frameFences_.size() >= kFramesInFlight) {
+    auto oldest = static_cast<GLsync>(frameFences_.front());
+    frameFences_.erase(frameFences_.begin());
+    constexpr GLuint64 kSecond = 1'000'000'000;
+    GLenum status = GL_TIMEOUT_EXPIRED;
+    // A frame cannot take a minute; past that the driver is stuck and waiting longer won't help.
+    for (int seconds = 0; seconds < 60 && status == GL_TIMEOUT_EXPIRED; ++seconds) {
+      status = glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+    }
+    if (status == GL_WAIT_FAILED || status == GL_TIMEOUT_EXPIRED) {
+      Log::Warning("GL context: an earlier frame did not finish (status {:#x})", status);
+    }
+    glDeleteSync(oldest);
+  }
+  frameFences_.push_back(done);
+  glFlush();
 }
 
 std::string GlContext::Renderer() const { return GlString(GL_RENDERER); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -36,7 +37,11 @@ class GlContext {
   SDL_Window* Window() const { return window_; }
   // Size of the default framebuffer in pixels (follows window resizes).
   glm::ivec2 DrawableSize() const;
-  // Shows the frame (a no-op offscreen, where the picture is read back instead).
+  // Frames the driver may still be drawing when SwapBuffers returns offscreen: this one.
+  static constexpr std::size_t kFramesInFlight = 1;
+
+  // Shows the frame. Offscreen, where the picture is read back instead, it waits until the
+  // frame before this one is drawn, so the driver never holds more than this frame's work.
   void SwapBuffers();
   // The driver's renderer and version strings, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
   std::string Renderer() const;
@@ -48,6 +53,8 @@ class GlContext {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
   bool offscreen_ = false;
+  // GLsync of the frames swapped offscreen that may still be drawing, oldest first.
+  std::vector<void*> frameFences_;
 };
 
 }  // namespace engine

@@ -6,8 +6,10 @@
 #include "engine/render/scene/camera.h"
 #include "engine/render/scene/frustum.h"
 #include "engine/render/scene/light.h"
+#include "engine/render/scene/lod_group.h"
 #include "engine/render/scene/material.h"
 #include "engine/render/scene/mesh_renderer.h"
+#include "engine/render/scene/render_quality.h"
 
 namespace engine {
 namespace {
@@ -86,7 +88,7 @@ bool CameraRenderer::Render(const Camera& camera, const AttachedDevice& device, 
   for (const Item& item : items_) {
     if (!Draw(item, device, worldToClip)) continue;
     ++stats.drawCalls;
-    stats.triangles += static_cast<int>(item.renderer->mesh->GetSubMesh(item.subMesh).indexCount / 3);
+    stats.triangles += static_cast<int>(item.mesh->GetSubMesh(item.subMesh).indexCount / 3);
   }
   ++stats.cameras;
   return true;
@@ -97,33 +99,36 @@ void CameraRenderer::Collect(const Camera& camera, const Matrix4& worldToClip, b
   const Frustum frustum(worldToClip);
   const Vector3 eye = camera.transform()->position();
   const Vector3 forward = camera.transform()->forward();
+  const bool details = RenderQuality::current.details;
+  LodGroup::SelectAll(camera);
   for (MeshRenderer* renderer : MeshRenderer::allRenderers()) {
-    if (!renderer->mesh) continue;
+    Mesh* mesh = renderer->drawnMesh().get();
+    if (!mesh || renderer->hiddenByLod() || (renderer->detail && !details)) continue;
     if (!InMask(camera.cullingMask, renderer->gameObject()->layer)) {
       ++stats.culledByLayer;
       continue;
     }
     Matrix4 model = renderer->transform()->localToWorldMatrix();
-    Bounds bounds = renderer->mesh->bounds().Transformed(model);
+    Bounds bounds = mesh->bounds().Transformed(model);
     if (!frustum.Intersects(bounds)) {
       ++stats.culledByFrustum;
       continue;
     }
     float distance = glm::dot(bounds.center() - eye, forward);
-    for (int i = 0; i < renderer->mesh->subMeshCount(); ++i) {
+    for (int i = 0; i < mesh->subMeshCount(); ++i) {
       Material* material = renderer->MaterialFor(i);
       if (!material) continue;
       bool transparent = material->isTransparent();
-      items_.push_back({renderer, material, i, material->renderQueue, transparent || !hasDepth, distance, model});
+      items_.push_back({renderer, mesh, material, i, material->renderQueue, transparent || !hasDepth, distance, model});
     }
   }
 }
 
 bool CameraRenderer::Draw(const Item& item, const AttachedDevice& device, const Matrix4& worldToClip) {
-  SubMesh range = item.renderer->mesh->GetSubMesh(item.subMesh);
+  SubMesh range = item.mesh->GetSubMesh(item.subMesh);
   if (range.indexCount == 0) return false;  // a count of 0 would mean "to the end" to the device
   DrawCall call;
-  call.mesh = item.renderer->mesh->DeviceMesh(device);
+  call.mesh = item.mesh->DeviceMesh(device);
   call.shader = item.material->DeviceShader(device);
   if (!call.mesh || !call.shader) return false;
   call.material = &item.material->DeviceParams(device);

@@ -10,6 +10,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class Mesh;
 class MeshRenderer;
 
 // Counts of one or more camera draws.
@@ -25,7 +26,8 @@ struct RenderStats {
 
 // Draws one camera: sets its target and viewport, clears as it says, lights the scene, leaves out
 // renderers by layer mask and view volume, then draws opaque materials front to back and
-// transparent ones after them back to front with alpha blending. Without a depth buffer in the
+// transparent ones after them back to front with alpha blending. Each LodGroup's level is picked
+// for the camera first, and renderers marked `detail` are left out when the quality says so. Without a depth buffer in the
 // target, opaque materials are also drawn back to front, so that nearer ones still cover farther
 // ones. Scratch lists are kept between calls.
 class CameraRenderer {
@@ -36,6 +38,7 @@ class CameraRenderer {
  private:
   struct Item {
     MeshRenderer* renderer;
+    Mesh* mesh;  // the renderer's, or its level of detail's
     Material* material;
     int subMesh;
     int queue;

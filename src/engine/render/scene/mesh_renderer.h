@@ -39,6 +39,15 @@ class MeshRenderer : public Component {
   // The mesh's bounds carried into the world; empty without a mesh.
   Bounds bounds() const;
 
+  // What the camera being drawn draws of this renderer, as its LodGroup chose (see lod_group.h):
+  // nothing while another level is picked, and the mesh of the picked level.
+  bool hiddenByLod() const { return lodHidden_; }
+  const std::shared_ptr<Mesh>& drawnMesh() const { return lodMesh_ ? lodMesh_ : mesh; }
+
+  // A detail a low quality leaves out (a soft shadow, a small ornament): drawn only while
+  // RenderQuality::current.details is on.
+  bool detail = false;
+
   // Creation order, used to keep draws of equal distance in a stable order.
   std::uint64_t creationIndex() const { return creationIndex_; }
 
@@ -53,6 +62,9 @@ class MeshRenderer : public Component {
   // Copies this renderer made; held so that their addresses cannot be reused by another material.
   std::vector<std::shared_ptr<Material>> ownCopies_;
   std::uint64_t creationIndex_;
+  friend class LodGroup;
+  bool lodHidden_ = false;
+  std::shared_ptr<Mesh> lodMesh_;
 };
 
 }  // namespace engine

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/scene/lod_group.h"
+#include "engine/render/scene/render_quality.h"
+#include "engine/render/scene_test_support.h"
+
+namespace engine {
+namespace {
+
+using test::Unlit;
+
+// A 1 x 1 quad seen by a 60 degree camera from distance d covers 1 / (2 d tan 30) of the view's
+// height: 0.87 at 1 m, 0.29 at 3 m, 0.087 at 10 m.
+class LodTest : public test::SceneTest {
+ protected:
+  void TearDown() override {
+    RenderQuality::current = RenderQuality::High();
+    test::SceneTest::TearDown();
+  }
+
+  // A group of three levels, one quad each, drawn in distinct colours, at z = 10.
+  LodGroup* ThreeLevels() {
+    GameObject* root = GameObject::Create("Lod");
+    root->transform()->setPosition({0, 0, 10});
+    std::vector<LodGroup::Level> levels;
+    const float thresholds[3] = {0.5f, 0.2f, 0.0f};
+    for (int i = 0; i < 3; ++i) {
+      MeshRenderer* r = MakeQuad({0.01f * static_cast<float>(i), 0, 0}, 1, 1, Unlit(Color::White()), 0, root->transform());
+      renderers[i] = r;
+      levels.push_back({thresholds[i], {Ref<MeshRenderer>(r)}});
+    }
+    auto* group = root->AddComponent<LodGroup>();
+    group->SetLevels(std::move(levels));
+    return group;
+  }
+
+  // Which of the three quads the last frame drew (-1: none or several).
+  int DrawnLevel() {
+    int drawn = -1, count = 0;
+    for (const auto& draw : device.draws) {
+      for (int i = 0; i < 3; ++i) {
+        if (renderers[i] && draw.call.model == renderers[i]->transform()->localToWorldMatrix() &&
+            draw.target == RenderTargetHandle{}) {
+          drawn = i;
+          ++count;
+        }
+      }
+    }
+    return count == 1 ? drawn : -1;
+  }
+
+  MeshRenderer* renderers[3] = {};
+};
+
+TEST_F(LodTest, EachCameraDrawsTheLevelItsViewOfTheGroupCallsFor) {
+  struct Case {
+    const char* name;
+    float cameraZ;  // the group stands at z = 10
+    float lodBias;
+    int level;
+  };
+  const Case cases[] = {
+      {"close: 0.87 of the view", 9.0f, 1.0f, 0},
+      {"0.29 of the view", 7.0f, 1.0f, 1},
+      {"far: 0.087 of the view", 0.0f, 1.0f, 2},
+      {"close, but a low quality's bias", 9.0f, 0.4f, 1},
+      {"0.29, a bias below the second threshold", 7.0f, 0.5f, 2},
+      {"far, a bias above 1", 0.0f, 3.0f, 1},
+  };
+  LodGroup* group = ThreeLevels();
+  Camera* camera = MakeCamera({0, 0, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenderQuality::current.lodBias = c.lodBias;
+    camera->transform()->setPosition({0, 0, c.cameraZ});
+    device.draws.clear();
+    renderer().RenderFrame();
+    EXPECT_EQ(group->LevelFor(*camera), c.level);
+    EXPECT_EQ(DrawnLevel(), c.level);
+    EXPECT_EQ(renderer().lastFrameStats().drawCalls, 1);
+  }
+}
+
+TEST_F(LodTest, TwoCamerasInOneFrameEachDrawTheirOwnLevel) {
+  ThreeLevels();
+  Camera* near = MakeCamera({0, 0, 9}, 0.0f, "Near");
+  Camera* far = MakeCamera({0, 0, 0}, 0.0f, "Far");
+  near->rect = {0, 0, 0.5f, 1};
+  far->rect = {0.5f, 0, 0.5f, 1};
+  far->depth = 1;
+  renderer().RenderFrame();
+  ASSERT_EQ(device.draws.size(), 2u);
+  EXPECT_EQ(device.draws[0].call.model, renderers[0]->transform()->localToWorldMatrix());
+  EXPECT_EQ(device.draws[1].call.model, renderers[2]->transform()->localToWorldMatrix());
+}
+
+TEST_F(LodTest, ADisabledGroupLeavesEveryLevelDrawing) {
+  LodGroup* group = ThreeLevels();
+  MakeCamera({0, 0, 0});
+  renderer().RenderFrame();
+  EXPECT_EQ(renderer().lastFrameStats().drawCalls, 1);
+  group->setEnabled(false);
+  renderer().RenderFrame();
+  EXPECT_EQ(renderer().lastFrameStats().drawCalls, 3);
+  group->setEnabled(true);
+  renderer().RenderFrame();
+  EXPECT_EQ(renderer().lastFrameStats().drawCalls, 1);
+  DestroyImmediate(group->gameObject());
+  renderer().RenderFrame();
+  EXPECT_EQ(renderer().lastFrameStats().drawCalls, 0);
+}
+
+TEST_F(LodTest, MeshLevelsSwapTheMeshUntilOtherCodeFitsItsOwn) {
+  Camera* camera = MakeCamera({0, 0, 0});
+  MeshRenderer* r = MakeQuad({0, 0, 10}, 1, 1, Unlit(Color::White()));
+  // The coarse level: two triangles where the fine one has eight.
+  MeshData fineData = QuadMesh();
+  const std::vector<std::uint32_t> once = fineData.indices;
+  for (int i = 0; i < 3; ++i) fineData.indices.insert(fineData.indices.end(), once.begin(), once.end());
+  auto fine = std::make_shared<Mesh>(fineData, "fine");
+  r->mesh = fine;
+  auto* group = r->gameObject()->AddComponent<LodGroup>();
+  group->SetLevels({{0.5f, {}}, {0.0f, {}}});
+  group->SetMeshLevels(*r, {fine, quad});
+  renderer().RenderFrame();
+  EXPECT_EQ(renderer().lastFrameStats().triangles, 2) << "far: the coarse mesh";
+  camera->transform()->setPosition({0, 0, 9});
+  renderer().RenderFrame();
+  EXPECT_EQ(renderer().lastFrameStats().triangles, 8) << "near: the renderer's own";
+  camera->transform()->setPosition({0, 0, 0});
+  auto fitted = std::make_shared<Mesh>(fineData, "fitted");
+  r->mesh = fitted;
+  renderer().RenderFrame();
+  EXPECT_EQ(renderer().lastFrameStats().triangles, 8) << "a mesh fitted since is drawn as it is";
+  EXPECT_EQ(r->drawnMesh(), fitted);
+}
+
+TEST_F(LodTest, DetailsAreLeftOutWhenTheQualitySaysSo) {
+  MakeCamera({0, 0, 0}, 2.0f);
+  MakeQuad({0, 0, 5}, 1, 1, Unlit(Color::White()));
+  MeshRenderer* shadow = MakeQuad({0, 0, 5}, 1, 1, Unlit(Color::White()));
+  shadow->detail = true;
+  renderer().RenderFrame();
+  EXPECT_EQ(renderer().lastFrameStats().drawCalls, 2);
+  RenderQuality::current = RenderQuality::Low();
+  renderer().RenderFrame();
+  EXPECT_EQ(renderer().lastFrameStats().drawCalls, 1);
+}
+
+}  // namespace
+}  // namespace engine
