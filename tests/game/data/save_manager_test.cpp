@@ -493,5 +493,50 @@ TEST_F(SaveManagerTest, FirstCarDetailsAndEditorSaveWriteTheirRecords) {
   EXPECT_EQ(ParseRecord<GameData>(Stored(Const::GAME_DATA_FILE))->unlockedParking, 12);
 }
 
+// Each ownership query reads its own kind's flags: only the kind owned at index 1 answers yes.
+TEST_F(SaveManagerTest, EachOwnershipQueryReadsItsOwnKind) {
+  struct Kind {
+    const char* name;
+    OwnershipFlags CarDataSlots::*flags;
+    bool (SaveManager::*owned)(int, int) const;
+  } const kinds[] = {
+      {"spoiler", &CarDataSlots::spoilers, &SaveManager::IsSpoiler},
+      {"car colour", &CarDataSlots::colors, &SaveManager::IsCarColor},
+      {"rim", &CarDataSlots::rims, &SaveManager::IsRim},
+      {"sticker", &CarDataSlots::stickers, &SaveManager::IsSticker},
+      {"hood", &CarDataSlots::hoods, &SaveManager::IsHood},
+      {"exhaust", &CarDataSlots::exhausts, &SaveManager::IsExhaust},
+      {"baggage", &CarDataSlots::baggages, &SaveManager::IsBaggage},
+      {"window colour", &CarDataSlots::windowColors, &SaveManager::IsWindowColor},
+      {"grill", &CarDataSlots::grills, &SaveManager::IsGrill},
+  };
+  SaveManager* m = NewManager();
+  CarDataSlots& car = m->carData->carDatas[0];
+  for (const Kind& owned : kinds) {
+    SCOPED_TRACE(owned.name);
+    for (const Kind& kind : kinds) car.*kind.flags = std::vector<bool>(4, false);
+    (*(car.*owned.flags))[1] = true;
+    for (const Kind& kind : kinds) {
+      EXPECT_EQ((m->*kind.owned)(0, 1), &kind == &owned) << kind.name;
+      EXPECT_FALSE((m->*kind.owned)(0, 0)) << kind.name;
+    }
+  }
+}
+
+// The stored record's iscu stays behind when the car record loads, whichever way round it differs.
+TEST_F(SaveManagerTest, LoadingTheCarRecordLeavesIscuAsAuthored) {
+  const bool authored = SharedCarDataAsset()->carDatas[0].iscu;
+  for (bool stored : {true, false}) {
+    SCOPED_TRACE(stored ? "stored true" : "stored false");
+    Put(Const::CAR_DATA_FILE, std::string(R"({"carDatas":[{"iscu":)") + (stored ? "true" : "false") +
+                                  R"(,"sp":0,"spoilers":[true]}]})");
+    SharedCarDataAsset()->carDatas[0].iscu = !stored;
+    SaveManager* m = NewManager();
+    EXPECT_EQ(m->carData->carDatas[0].iscu, !stored);
+    engine::World::Get().Reset();
+  }
+  SharedCarDataAsset()->carDatas[0].iscu = authored;
+}
+
 }  // namespace
 }  // namespace game

@@ -16,6 +16,9 @@
 
 // The in-level handlers and the back-key and app-pause rule, through the parking manager.
 
+#include "engine/ui/text.h"
+#include "engine/ui/rect_transform.h"
+
 namespace game {
 namespace {
 
@@ -58,6 +61,32 @@ TEST_F(LevelSessionTest, TheBackKeyOpensThePauseOnceUntilContinueClosesIt) {
   Back();
   EXPECT_TRUE(Paused());
   EXPECT_TRUE(pausePanel->activeSelf());
+}
+
+// A count-up text waits for its delay, then runs linearly from 0 to its amount in 0.5 s, showing
+// the truncated whole part at each step (199.8 reads 199) and the amount itself at the end.
+TEST_F(LevelSessionTest, ACountUpRunsLinearlyAndShowsTheTruncatedValue) {
+  NewSave(1, 1);
+  GameManagerParking* m = StartLevel();
+  auto* text = engine::GameObject::CreateWith<engine::ui::RectTransform>("count")->AddComponent<engine::ui::Text>();
+  text->text = "-";
+  constexpr float kDelay = 0.2f, kAmount = 999.0f;
+  m->TextCountAnim(text, kAmount, kDelay);
+  struct Sample {
+    float afterDelay;  // seconds into the count
+    const char* shown;
+  } const samples[] = {
+      {-0.1f, "-"}, {0.1f, "199"}, {0.2f, "399"}, {0.3f, "599"}, {0.4f, "799"}, {0.6f, "999"},
+  };
+  float now = 0.0f;
+  for (const Sample& s : samples) {
+    SCOPED_TRACE(s.afterDelay);
+    const int frames = static_cast<int>((kDelay + s.afterDelay - now) / kFrame + 0.5f);
+    Frames(frames);
+    now += frames * kFrame;
+    EXPECT_EQ(text->text, s.shown);
+    if (s.afterDelay > 0) EXPECT_EQ(std::to_string(m->countVal), s.shown);
+  }
 }
 
 TEST_F(LevelSessionTest, TheBackdropFadesInWhileTheGameIsPaused) {

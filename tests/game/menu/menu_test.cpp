@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_service.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/core/object.h"
@@ -320,6 +322,105 @@ TEST_F(MenuTest, LeavingGarageScreensCallsTheGarageHooks) {
     Seconds(0.6f);  // lets the panels settle before the next case
     engine::Destroy(menu->gameObject());
     Frames(1);
+  }
+}
+
+// Every button operation of the menu sounds the button once, after its work; leaving the decal
+// editor and quitting sound nothing.
+TEST_F(MenuTest, ButtonOperationsSoundTheButtonOnce) {
+  SoundManager* sound = NewSoundManager();
+  auto sounds = [sound] { return engine::AudioService::Instance().OneShotCount(sound->sfxSource->sourceId()); };
+  struct Case {
+    const char* name;
+    std::function<void(Menu*)> press;
+    std::size_t sounds;
+  };
+  auto op = [](void (Menu::*operation)()) { return [operation](Menu* menu) { (menu->*operation)(); }; };
+  const std::vector<Case> cases{
+      {"Play", op(&Menu::Play), 1},
+      {"CustomizeMenu", op(&Menu::CustomizeMenu), 1},
+      {"Settings", op(&Menu::Settings), 1},
+      {"GooglePlay", op(&Menu::GooglePlay), 1},
+      {"SkillLevel", op(&Menu::SkillLevel), 1},
+      {"CancelQuit", op(&Menu::CancelQuit), 1},
+      {"BackPlay", op(&Menu::BackPlay), 1},
+      {"BackSettings", op(&Menu::BackSettings), 1},
+      {"BackGoogle", op(&Menu::BackGoogle), 1},
+      {"BackSkillLevel", op(&Menu::BackSkillLevel), 1},
+      {"BackCustomize", op(&Menu::BackCustomize), 1},
+      {"BackSpoiler", op(&Menu::BackSpoiler), 1},
+      {"BackCarColor", op(&Menu::BackCarColor), 1},
+      {"BackRim", op(&Menu::BackRim), 1},
+      {"BackSticker", op(&Menu::BackSticker), 1},
+      {"BackHood", op(&Menu::BackHood), 1},
+      {"BackExhaust", op(&Menu::BackExhaust), 1},
+      {"BackWindowColor", op(&Menu::BackWindowColor), 1},
+      {"BackGrill", op(&Menu::BackGrill), 1},
+      {"BackBaggage", op(&Menu::BackBaggage), 1},
+      {"BackPlate", op(&Menu::BackPlate), 1},
+      {"BackWindowText", op(&Menu::BackWindowText), 1},
+      {"BackSuspension", op(&Menu::BackSuspension), 1},
+      {"BackCamber", op(&Menu::BackCamber), 1},
+      {"BackDecal", op(&Menu::BackDecal), 0},
+      {"back key", [this](Menu*) { Harness().PressKey(engine::Key::Escape); }, 1},
+      {"SelectMode", [](Menu* menu) { menu->SelectMode(kFreeDriveScene); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<Menu> menu = StartMenu();
+    Seconds(0.3f);
+    ASSERT_EQ(sounds(), 0u);
+    c.press(menu.get());
+    EXPECT_EQ(sounds(), c.sounds);
+    Seconds(0.6f);  // the sound ends and the panels settle
+    if (menu) engine::Destroy(menu->gameObject());
+    Frames(1);
+  }
+}
+
+// Leaving a garage sub-panel sends that panel, and no other, down off the screen and slides the
+// garage's own panel back up into view.
+TEST_F(MenuTest, GarageBackOperationsCloseTheirOwnPanelAndSlideTheGarageIn) {
+  using Panel = engine::Ref<engine::ui::RectTransform> UIManager::*;
+  struct Case {
+    const char* name;
+    void (Menu::*back)();
+    Panel panel;
+  } const cases[] = {
+      {"spoiler", &Menu::BackSpoiler, &UIManager::spoiler},
+      {"car colour", &Menu::BackCarColor, &UIManager::carColor},
+      {"rim", &Menu::BackRim, &UIManager::rim},
+      {"sticker", &Menu::BackSticker, &UIManager::sticker},
+      {"hood", &Menu::BackHood, &UIManager::hood},
+      {"exhaust", &Menu::BackExhaust, &UIManager::exhaust},
+      {"window colour", &Menu::BackWindowColor, &UIManager::windowColor},
+      {"grill", &Menu::BackGrill, &UIManager::grill},
+      {"baggage", &Menu::BackBaggage, &UIManager::baggage},
+      {"plate", &Menu::BackPlate, &UIManager::plate},
+      {"window text", &Menu::BackWindowText, &UIManager::windowText},
+      {"suspension", &Menu::BackSuspension, &UIManager::suspension},
+      {"camber", &Menu::BackCamber, &UIManager::camber},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::World::Get().Reset();
+    save = NewSaveManager();
+    ui = NewMenuUi();
+    Menu* menu = StartMenu();
+    engine::ui::RectTransform* open = (ui->*c.panel).get();
+    open->gameObject()->SetActive(true);
+    open->setAnchoredPosition({0.0f, 0.0f});
+    (menu->*c.back)();
+    Seconds(0.6f);
+    EXPECT_FALSE(Shown(open));
+    EXPECT_FLOAT_EQ(open->anchoredPosition().y, -500.0f);
+    EXPECT_TRUE(Shown(ui->customize));
+    EXPECT_FLOAT_EQ(ui->customize->anchoredPosition().y, 0.0f);
+    for (const Case& other : cases) {
+      if (other.panel == c.panel) continue;
+      EXPECT_FALSE(Shown((ui->*other.panel).get())) << other.name;
+      EXPECT_FLOAT_EQ((ui->*other.panel)->anchoredPosition().y, -500.0f) << other.name;
+    }
   }
 }
 

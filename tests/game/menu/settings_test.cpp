@@ -241,6 +241,32 @@ TEST_F(SettingsTest, ButtonsColourTheirChoiceAndStoreIt) {
   }
 }
 
+// The two switches and the language, each pressed both ways: the menu's panel sounds the button
+// once a press (even as it mutes the sound effects), the level's never.
+TEST_F(SettingsTest, SwitchesAndLanguageSoundTheButtonOnTheMenuOnly) {
+  SettingsMenu* menuPanel = NewMenuPanel();
+  SettingsGame* gamePanel = NewGamePanel();
+  Frames(1);
+  Seconds(0.3f);
+  struct Operation {
+    const char* name;
+    void (SettingsPanel::*press)();
+  } const operations[] = {{"music", &SettingsPanel::MusicToggle},
+                          {"sound", &SettingsPanel::SoundToggle},
+                          {"language", &SettingsPanel::SelectLanguage}};
+  for (auto [panel, sounds] : {std::pair<SettingsPanel*, std::size_t>{menuPanel, 1}, {gamePanel, 0}}) {
+    for (const Operation& operation : operations) {
+      for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(testing::Message() << operation.name << " press " << press
+                                        << (panel == menuPanel ? " on the menu" : " in a level"));
+        (panel->*operation.press)();
+        EXPECT_EQ(ButtonSounds(sound), sounds);
+        Seconds(0.3f);
+      }
+    }
+  }
+}
+
 TEST_F(SettingsTest, MusicToggleStopsAtOnceAndRestartsFromTheBeginning) {
   SettingsMenu* panel = NewMenuPanel();
   Frames(1);
