@@ -32,6 +32,14 @@ namespace {
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::size_t kTemporaryLetters = 6;  // mkstemp's XXXXXX
 
+// The process's file mode mask, read once while the program starts (reading it means setting it,
+// which must not happen while another thread creates files).
+const mode_t kProcessUmask = [] {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}();
+
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
     ssize_t n = ::write(fd, data.data(), data.size());
@@ -45,19 +53,14 @@ bool WriteAll(int fd, std::string_view data) {
 }
 }  // namespace
 
-bool WriteAtomic(const std::filesystem::path& path, std::string_view data) {
+std::string TryWriteAtomic(const std::filesystem::path& path, std::string_view data) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   std::string temp = path.string().append(kTemporaryMark).append(kTemporaryLetters, 'X');
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    Log::Error("cannot create a temporary file beside {}: {}", path.string(), std::strerror(errno));
-    return false;
-  }
+  if (fd < 0) return "cannot create a temporary file beside " + path.string() + ": " + std::strerror(errno);
   // mkstemp makes the file private; give it the mode a plain new file would get.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  ::fchmod(fd, 0666 & ~kProcessUmask);
   bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
   int savedErrno = errno;
   ok = (::close(fd) == 0) && ok;
@@ -67,8 +70,7 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view data) {
   }
   if (!ok) {
     ::unlink(temp.c_str());
-    Log::Error("cannot write {}: {}", path.string(), std::strerror(savedErrno));
-    return false;
+    return "cannot write " + path.string() + ": " + std::strerror(savedErrno);
   }
   // Make the rename itself durable.
   if (path.has_parent_path()) {
@@ -78,7 +80,13 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view data) {
       ::close(dir);
     }
   }
-  return true;
+  return {};
+}
+
+bool WriteAtomic(const std::filesystem::path& path, std::string_view data) {
+  const std::string error = TryWriteAtomic(path, data);
+  if (!error.empty()) Log::Error("{}", error);
+  return error.empty();
 }
 
 bool Exists(const std::filesystem::path& path) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/background_writer.h"
 #include "engine/platform/base64.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/files.h"
@@ -139,11 +140,42 @@ std::filesystem::path RecordStore::PathOf(std::string_view id) const {
   return directory.string() + "/" + std::string(id);
 }
 
-bool RecordStore::Exists(std::string_view id) const { return IsValidId(id) && files::Exists(PathOf(id)); }
+bool RecordStore::Exists(std::string_view id) const {
+  BackgroundWriter::Shared().Flush();
+  return IsValidId(id) && files::Exists(PathOf(id));
+}
 
-bool RecordStore::Save(std::string_view id, std::string_view json) const {
+std::optional<std::string> RecordStore::Encode(std::string_view id, std::string_view json) const {
   if (!IsValidId(id)) {
     Log::Error("record store: \"{}\" is not a valid record identifier; not saved", id);
+    return std::nullopt;
+  }
+  RecordSalt salt;
+  RecordIv iv;
+  if (!SecureRandomBytes(salt) || !SecureRandomBytes(iv)) {
+    Log::Error("record store: no random salt for {}; not saved", PathOf(id).string());
+    return std::nullopt;
+  }
+  auto text = EncodeRecordText(json, password, salt, iv);
+  if (!text) {
+    Log::Error("record store: the record for {} could not be encoded (text not UTF-8?); not saved", PathOf(id).string());
+  }
+  return text;
+}
+
+bool RecordStore::Save(std::string_view id, std::string_view json) const {
+  BackgroundWriter::Shared().Flush();  // a queued older write must not land over this one
+  auto text = Encode(id, json);
+  return text && files::WriteAtomic(PathOf(id), *text);
+}
+
+bool RecordStore::SaveInBackground(std::string_view id, std::string_view json) const {
+  if (!IsValidId(id)) {
+    Log::Error("record store: \"{}\" is not a valid record identifier; not saved", id);
+    return false;
+  }
+  if (!IsUtf8(json)) {
+    Log::Error("record store: the record for {} is not UTF-8 text; not saved", PathOf(id).string());
     return false;
   }
   RecordSalt salt;
@@ -152,12 +184,13 @@ bool RecordStore::Save(std::string_view id, std::string_view json) const {
     Log::Error("record store: no random salt for {}; not saved", PathOf(id).string());
     return false;
   }
-  auto text = EncodeRecordText(json, password, salt, iv);
-  if (!text) {
-    Log::Error("record store: the record for {} could not be encoded (text not UTF-8?); not saved", PathOf(id).string());
-    return false;
-  }
-  return files::WriteAtomic(PathOf(id), *text);
+  // Key derivation and encryption run on the writer thread with the write.
+  BackgroundWriter::Shared().Write(PathOf(id), std::string(json), [password = password, salt, iv](std::string& data) {
+    std::optional<std::string> text = EncodeRecordText(data, password, salt, iv);
+    data = text ? std::move(*text) : std::string("the record could not be encrypted");
+    return text.has_value();
+  });
+  return true;
 }
 
 RecordLoad RecordStore::Load(std::string_view id) const {
@@ -165,6 +198,7 @@ RecordLoad RecordStore::Load(std::string_view id) const {
     Log::Warning("record store: \"{}\" is not a valid record identifier; no such record", id);
     return {};
   }
+  BackgroundWriter::Shared().Flush();
   const std::filesystem::path path = PathOf(id);
   if (!files::Exists(path)) {
     Log::Warning("record store: no record at {}", path.string());
@@ -182,6 +216,7 @@ RecordLoad RecordStore::Load(std::string_view id) const {
 
 std::filesystem::path RecordStore::SetAside(std::string_view id, std::string_view reason) const {
   if (!IsValidId(id)) return {};
+  BackgroundWriter::Shared().Flush();
   const std::filesystem::path path = PathOf(id);
   if (auto aside = MoveAside(path)) {
     Log::Error("record store: {} is unreadable ({}); moved it to {}", path.string(), reason, aside->string());

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/platform/background_writer.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/files.h"
 #include "game/data/car_data_asset.h"
@@ -73,6 +74,17 @@ void SaveManager::Awake() {
   Load();
 }
 
+void SaveManager::Update() { ReportWrites(); }
+
+// Going to the background may be the last the game hears before the system ends it.
+void SaveManager::OnApplicationPause(bool paused) {
+  if (paused) FlushSaves();
+}
+
+void SaveManager::OnDestroy() {
+  if (instance.get() == this || !instance) FlushSaves();
+}
+
 // ---- money -----------------------------------------------------------------------------------
 
 void SaveManager::PlayerMoney(std::int32_t value) {
@@ -87,6 +99,8 @@ void SaveManager::AddMoney(std::int64_t amount) { PlayerMoney(SaturatedAdd(playe
 
 void SaveManager::Load() {
   const engine::RecordStore store = Store();
+  // This run's own writes finish first, so the temporary files left are those of killed runs.
+  FlushSaves();
   engine::files::RemoveStaleTemporaries(store.Directory());
   LoadGameData(store);
   LoadCarData(store);
@@ -205,14 +219,30 @@ bool SaveManager::SaveFirstCarDetails(FirstCarFeatures carDetails) {
 }
 
 bool SaveManager::SaveRecord(const std::string& id, const std::string& json) {
-  const bool saved = Store().Save(id, json);
+  const bool queued = Store().SaveInBackground(id, json);
+  if (!queued) ReportWrite(false);
+  return queued;
+}
+
+void SaveManager::FlushSaves() {
+  engine::BackgroundWriter::Shared().Flush();
+  ReportWrites();
+}
+
+void SaveManager::ReportWrites() {
+  for (const engine::BackgroundWriter::Outcome& outcome : engine::BackgroundWriter::Shared().TakeOutcomes()) {
+    if (!outcome.ok()) engine::Log::Error("save manager: {}; the next save tries again", outcome.error);
+    ReportWrite(outcome.ok());
+  }
+}
+
+void SaveManager::ReportWrite(bool saved) {
   if (saved) {
     saveFailureShown = false;
   } else if (!saveFailureShown) {
     saveFailureShown = true;
     OnSaveFailed.Invoke();
   }
-  return saved;
 }
 
 void SaveManager::SetEditor() {

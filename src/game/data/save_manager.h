@@ -80,11 +80,20 @@ class SaveManager : public engine::Component {
   // Removes the temporary files of writes killed part way first.
   void Load();
   // Builds a GameData from the live fields, keeps it as `gd` and stores it as "gd".
+  //
+  // The save operations decide and encrypt at once and leave the writing to the background
+  // writer, in the order of the calls, so the frame that saves does not wait for the disk. They
+  // return false only when the record could not be encoded; a write that fails is reported
+  // (OnSaveFailed) in the next frame or by FlushSaves. Every pending write is finished when the
+  // game goes to the background, when the surviving save manager is destroyed (the game closes),
+  // and at process exit.
   bool SaveGameData();
   // Stores carData as "cd".
   bool SaveCars();
   // Stores the chosen first car as "fc".
   bool SaveFirstCarDetails(FirstCarFeatures carDetails);
+  // Waits until every save made so far is on disk, and reports those that failed.
+  static void FlushSaves();
   // Transfers car i of `cd` into carData: a selected index stays only where its part is owned in
   // the stored record (else 0); the stored ownership flags replace the live ones (the live array
   // grows when the stored one is longer); a record without grills gets grill 0 selected and only
@@ -108,6 +117,9 @@ class SaveManager : public engine::Component {
   void SetEditor();
 
   void Awake() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
 
   // Where the records are kept: the data directory unless a directory was set here (tests and
   // tools point it at a scratch directory; an empty path goes back to the data directory).
@@ -121,8 +133,11 @@ class SaveManager : public engine::Component {
   void ApplyGameData(const GameData& data);
   void LoadGameData(const engine::RecordStore& store);
   void LoadCarData(const engine::RecordStore& store);
-  // Stores one record and tells the player, once, when saving stops working.
+  // Hands one record to the background writer.
   bool SaveRecord(const std::string& id, const std::string& json);
+  // Tells the player, once, when saving stops working, from the writer's outcomes.
+  static void ReportWrites();
+  static void ReportWrite(bool saved);
 };
 
 }  // namespace game

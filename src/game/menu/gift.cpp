@@ -59,6 +59,7 @@ void Gift::PayIfClaimed(int channel) {
   // the next start rather than not at all. (A save that fails keeps the money in the live
   // balance, which the next save that works stores, as for any other reward.)
   save->SaveGameData();
+  SaveManager::FlushSaves();
   engine::Preferences::SetInt(key, kPaid);
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "content/content_test_world.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/background_writer.h"
 #include "engine/platform/localization.h"
 #include "engine/ui/text.h"
 #include "game/data/save_manager.h"
@@ -38,23 +41,29 @@ TEST_F(SaveFailureNoticeTest, ASaveThatCannotBeWrittenIsToldOnceOnScreen) {
   EXPECT_FALSE(BannerShown());
 
   std::filesystem::create_directories(scratch / "gd");
-  EXPECT_FALSE(save->SaveGameData());
+  save->SaveGameData();
+  game::SaveManager::FlushSaves();
   Frames(1);
   EXPECT_TRUE(BannerShown());
   EXPECT_NE(BannerText().find("Your progress could not be saved."), std::string::npos) << BannerText();
 
   Seconds(ui_kit::SaveFailureNotice::kShowSeconds + 0.5f);
   EXPECT_FALSE(BannerShown());
-  EXPECT_FALSE(save->SaveGameData());  // still failing: not told again
+  save->SaveGameData();  // still failing: not told again
+  game::SaveManager::FlushSaves();
   Frames(1);
   EXPECT_FALSE(BannerShown());
 
   std::filesystem::remove(scratch / "gd");
-  EXPECT_TRUE(save->SaveGameData());  // it kept trying
+  save->SaveGameData();  // it kept trying
+  game::SaveManager::FlushSaves();
+  EXPECT_TRUE(game::SaveManager::Store().Exists("gd"));
   std::filesystem::remove(scratch / "gd");
   std::filesystem::create_directories(scratch / "gd");
   engine::Localization::Instance()->SetLanguage("Turkish");
-  EXPECT_FALSE(save->SaveGameData());
+  save->SaveGameData();
+  // The failure reaches the player in the frame after the write, without anyone waiting for it.
+  while (engine::BackgroundWriter::Shared().Pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   Frames(1);
   EXPECT_TRUE(BannerShown());
   EXPECT_NE(BannerText().find("İlerlemeniz kaydedilemedi."), std::string::npos) << BannerText();

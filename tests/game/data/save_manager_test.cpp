@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "engine/platform/background_writer.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/files.h"
 #include "game/data/car_data_asset.h"
@@ -90,6 +91,7 @@ TEST_F(SaveManagerTest, TwoSavesDifferOnDiskAndReadBackTheSame) {
   for (auto& pair : files) {
     ASSERT_TRUE(m->SaveGameData());
     ASSERT_TRUE(m->SaveCars());
+    SaveManager::FlushSaves();
     pair[0] = engine::files::ReadText(scratch / "gd").value_or("");
     pair[1] = engine::files::ReadText(scratch / "cd").value_or("");
   }
@@ -347,6 +349,21 @@ TEST_F(SaveManagerTest, RecordsWithArraysFarBeyondTheCatalogueAreRefused) {
   Put(Const::CAR_DATA_FILE, R"({"carDatas":[{"sp":0,"spoilers":)" + flags(kMaxStoredArray) + "}]}");
   EXPECT_EQ(NewManager()->carData->carDatas[0].spoilers->size(), kMaxStoredArray);
   EXPECT_TRUE(engine::files::Exists(scratch / "cd"));
+}
+
+// Saving leaves the writing to the background writer; going to the background finishes every
+// pending write, without anyone reading the records.
+TEST_F(SaveManagerTest, SavesAreWrittenInTheBackgroundAndFinishedOnPause) {
+  SaveManager* m = NewManager();
+  for (int k = 1; k <= 20; ++k) {
+    m->playerMoney = k;
+    ASSERT_TRUE(m->SaveGameData());
+    ASSERT_TRUE(m->SaveCars());
+  }
+  engine::World::Get().SendApplicationPause(true);
+  EXPECT_EQ(engine::BackgroundWriter::Shared().Pending(), 0u);
+  EXPECT_EQ(FileNames(), (std::vector<std::string>{"cd", "gd"}));
+  EXPECT_EQ(ParseRecord<GameData>(Stored(Const::GAME_DATA_FILE))->playerMoney, 20);
 }
 
 TEST_F(SaveManagerTest, StartRemovesTemporaryFilesOfKilledSaves) {

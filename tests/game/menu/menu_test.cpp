@@ -56,7 +56,10 @@ class MenuTest : public MenuTestWorld {
     return menu;
   }
 
-  bool StoredRecord(const std::string& id) const { return std::filesystem::exists(scratch / id); }
+  bool StoredRecord(const std::string& id) const {
+    SaveManager::FlushSaves();
+    return std::filesystem::exists(scratch / id);
+  }
 
   SaveManager* save = nullptr;
   UIManager* ui = nullptr;
