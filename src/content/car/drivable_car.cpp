@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/car/car_appearance.h"
 #include "content/car/car_dimensions.h"
 #include "content/car/car_names.h"
 #include "content/car/drivable_body_colliders.h"
@@ -136,7 +137,11 @@ void WireInput(game::CarInput& input, engine::VehiclePhysics* vehicle, engine::R
 }  // namespace
 
 GameObject* BuildDrivableCar(Transform* parent, const CarVisualOptions& options) {
-  GameObject* car = BuildPlayerCarVisual(parent, options);
+  // The saved look (AddAppearance) fits the rims and the grill when the car starts.
+  CarVisualOptions bare = options;
+  bare.rim = -1;
+  bare.grillObjects = false;
+  GameObject* car = BuildPlayerCarVisual(parent, bare);
   car->tag = game::Const::PLAYER_TAG;
   engine::Rigidbody* body = AddBody(car);
   // The adapter comes before the vehicle, so the command of a step reaches it in that step.
@@ -144,6 +149,7 @@ GameObject* BuildDrivableCar(Transform* parent, const CarVisualOptions& options)
   engine::VehiclePhysics* vehicle = AddVehicle(car);
   AddEffects(car);
   WireInput(*input, vehicle, body, AddAudio(car));
+  AddAppearance(car);
   return car;
 }
 

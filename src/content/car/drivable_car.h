@@ -26,8 +26,9 @@ inline constexpr std::string_view kIndicatorSound = "indicatorSound";
 // The player's drivable saloon: the visual car (BuildPlayerCarVisual) with a Rigidbody, body
 // colliders and four WheelColliders, VehiclePhysics (rear-wheel drive, front steering, rear
 // handbrake), VehicleEffects on the car's lamps, VehicleAudio with its four sources and the
-// game's CarInput wired to them. The root is "PlayerCar", tagged "Player" like every collider
-// object under it. Its origin is on the ground under the middle of the car, facing +z: placed
+// game's CarInput wired to them, and the garage's saved look put on when it starts (see
+// AddAppearance; `options`' rim and grill objects give way to it). The root is "PlayerCar",
+// tagged "Player" like every collider object under it. Its origin is on the ground under the middle of the car, facing +z: placed
 // with y = 0 on flat ground it stands at rest.
 engine::GameObject* BuildDrivableCar(engine::Transform* parent, const CarVisualOptions& options = {});
 engine::Prefab DrivableCarPrefab(CarVisualOptions options = {});

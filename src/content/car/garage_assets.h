@@ -7,7 +7,7 @@
 #include "game/data/price_data.h"
 #include "game/garage/garage_catalogue.h"
 
-namespace content::garage {
+namespace content::car {
 
 // The garage catalogue turned into what the garage and the level car use: part templates,
 // colour lists, sticker textures and prices.
@@ -33,4 +33,4 @@ std::optional<GarageAssets> AssetsFromCatalogue(const game::GarageCatalogue& cat
 // sells nothing) after its one error line.
 const GarageAssets& ShippedGarageAssets();
 
-}  // namespace content::garage
+}  // namespace content::car

@@ -1,18 +1,18 @@
-#include "content/garage/garage_assets.h"
+#include "content/car/garage_assets.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "content/garage/sticker_designs.h"
+#include "content/car/sticker_designs.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "game/data/car_data_asset.h"
 #include "game/data/save_fixture.h"
 
-namespace content::garage {
+namespace content::car {
 namespace {
 
 using testing::HasSubstr;
@@ -104,4 +104,4 @@ TEST(StickerDesigns, EveryDesignIsItsOwnPictureWithPaintShowingThrough) {
 }
 
 }  // namespace
-}  // namespace content::garage
+}  // namespace content::car

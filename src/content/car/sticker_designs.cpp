@@ -1,4 +1,4 @@
-#include "content/garage/sticker_designs.h"
+#include "content/car/sticker_designs.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-namespace content::garage {
+namespace content::car {
 namespace {
 
 using engine::Color;
@@ -194,4 +194,4 @@ std::shared_ptr<engine::Texture2D> StickerTexture(std::string_view design) {
   return texture;
 }
 
-}  // namespace content::garage
+}  // namespace content::car

@@ -1,13 +1,13 @@
-#include "content/garage/garage_assets.h"
+#include "content/car/garage_assets.h"
 
 #include <string>
 
 #include "content/asset_paths.h"
 #include "content/car/car_parts.h"
-#include "content/garage/sticker_designs.h"
+#include "content/car/sticker_designs.h"
 #include "engine/core/log.h"
 
-namespace content::garage {
+namespace content::car {
 namespace {
 
 // Templates for every design of a list; false (with the error line) at the first unknown one.
@@ -37,13 +37,13 @@ std::optional<GarageAssets> AssetsFromCatalogue(const game::GarageCatalogue& cat
   auto known = [](const std::string& d) { return d == "standard" || d == "sport_lid" || d == "speaker_box" || d == "sport_speaker"; };
   std::vector<int> boots;
   const bool ok =
-      Templates(catalogue.spoilers, "spoilers", source, car::SpoilerPrefab, a.spoilerData.spoilers) &&
-      Templates(catalogue.rims, "rims", source, car::RimPrefab, a.rimData.rims) &&
+      Templates(catalogue.spoilers, "spoilers", source, SpoilerPrefab, a.spoilerData.spoilers) &&
+      Templates(catalogue.rims, "rims", source, RimPrefab, a.rimData.rims) &&
       Templates(catalogue.stickers, "stickers", source, StickerTexture, a.stickerData.stickers) &&
-      Templates(catalogue.hoods, "hoods", source, car::HoodPrefab, a.hoodData.hoods) &&
-      Templates(catalogue.exhausts, "exhausts", source, car::ExhaustPrefab, a.exhaustData.exhausts) &&
+      Templates(catalogue.hoods, "hoods", source, HoodPrefab, a.hoodData.hoods) &&
+      Templates(catalogue.exhausts, "exhausts", source, ExhaustPrefab, a.exhaustData.exhausts) &&
       Templates(catalogue.baggages, "baggages", source, [&](const std::string& d) { return known(d) ? 1 : 0; }, boots) &&
-      Templates(catalogue.grills, "grills", source, car::GrillPrefab, a.grillData.grills);
+      Templates(catalogue.grills, "grills", source, GrillPrefab, a.grillData.grills);
   if (!ok) return std::nullopt;
   return a;
 }
@@ -63,4 +63,4 @@ const GarageAssets& ShippedGarageAssets() {
   return assets;
 }
 
-}  // namespace content::garage
+}  // namespace content::car

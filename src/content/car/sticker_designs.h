@@ -6,7 +6,7 @@
 #include "engine/platform/image.h"
 #include "engine/render/scene/texture_2d.h"
 
-namespace content::garage {
+namespace content::car {
 
 // The sticker pictures, painted by code. A sticker is the band along the car's sides (on the
 // doors, about 1.5 m long and 0.16 m tall), so each picture is a wide strip: u runs along the
@@ -29,4 +29,4 @@ engine::Image PaintSticker(std::string_view design);
 // an unknown name.
 std::shared_ptr<engine::Texture2D> StickerTexture(std::string_view design);
 
-}  // namespace content::garage
+}  // namespace content::car

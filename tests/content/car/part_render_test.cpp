@@ -8,7 +8,7 @@
 #include "content/car/car_look.h"
 #include "content/car/car_names.h"
 #include "content/car/car_visual.h"
-#include "content/garage/garage_assets.h"
+#include "content/car/garage_assets.h"
 #include "content/offscreen_shot.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -17,7 +17,7 @@
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_output.h"
 
-namespace content::garage {
+namespace content::car {
 namespace {
 
 using engine::GameObject;
@@ -44,7 +44,7 @@ class PartRenderTest : public testing::Test {
     camera->nearClipPlane = 0.05f;
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = {0.62f, 0.72f, 0.82f, 1};
-    car = car::BuildPlayerCarVisual(nullptr, {});
+    car = BuildPlayerCarVisual(nullptr, {});
   }
   void TearDown() override {
     engine::World::Get().Reset();
@@ -85,10 +85,10 @@ class PartRenderTest : public testing::Test {
 
 TEST_F(PartRenderTest, SpoilersHoodsAndExhaustsAreToldApartFromTheirScreensView) {
   const GarageAssets& a = ShippedGarageAssets();
-  EachDiffers("spoiler", a.spoilerData.spoilers, std::string(car::names::kBaggage) + "/" + std::string(car::names::kSpoiler),
+  EachDiffers("spoiler", a.spoilerData.spoilers, std::string(names::kBaggage) + "/" + std::string(names::kSpoiler),
               12, -55, 3.0f, {0, 1.0f, -1.6f});
-  EachDiffers("hood", a.hoodData.hoods, std::string(car::names::kHood), 17, 180, 3.0f, {0, 0.8f, 1.2f});
-  EachDiffers("exhaust", a.exhaustData.exhausts, std::string(car::names::kExhaust), 5, -20, 1.6f, {0, 0.3f, -2.0f});
+  EachDiffers("hood", a.hoodData.hoods, std::string(names::kHood), 17, 180, 3.0f, {0, 0.8f, 1.2f});
+  EachDiffers("exhaust", a.exhaustData.exhausts, std::string(names::kExhaust), 5, -20, 1.6f, {0, 0.3f, -2.0f});
 }
 
 TEST_F(PartRenderTest, RimsAreToldApartFromTheirScreensView) {
@@ -97,12 +97,12 @@ TEST_F(PartRenderTest, RimsAreToldApartFromTheirScreensView) {
   Image before;
   for (std::size_t i = 0; i < a.rimData.rims.size(); ++i) {
     std::vector<GameObject*> fitted;
-    for (std::string_view mount : car::names::kWheelMounts) {
-      engine::Transform* wheel = car->transform()->Find(std::string(mount) + "/" + std::string(car::names::kWheel));
-      engine::Transform* old = wheel->Find(car::names::kRim);
+    for (std::string_view mount : names::kWheelMounts) {
+      engine::Transform* wheel = car->transform()->Find(std::string(mount) + "/" + std::string(names::kWheel));
+      engine::Transform* old = wheel->Find(names::kRim);
       if (old) engine::DestroyImmediate(old->gameObject());
       GameObject* rim = engine::Instantiate(a.rimData.rims[i], wheel);
-      rim->transform()->setLocalScale(Vector3(car::kRimFitScale));
+      rim->transform()->setLocalScale(Vector3(kRimFitScale));
       if (mount == "FL" || mount == "RL") rim->transform()->setLocalEulerAngles({0, 180, 0});
     }
     Image now = Shoot("rim" + std::to_string(i), 4, -90, 1.3f, {0.7f, 0.3f, 1.3f});
@@ -113,8 +113,8 @@ TEST_F(PartRenderTest, RimsAreToldApartFromTheirScreensView) {
 
 TEST_F(PartRenderTest, StickersAreToldApartOnTheCarsSide) {
   const GarageAssets& a = ShippedGarageAssets();
-  auto* look = car->GetComponent<car::CarLook>();
-  car->transform()->Find(car::names::kSticker)->gameObject()->SetActive(true);
+  auto* look = car->GetComponent<CarLook>();
+  car->transform()->Find(names::kSticker)->gameObject()->SetActive(true);
   Image before;
   for (std::size_t i = 0; i < a.stickerData.stickers.size(); ++i) {
     look->sticker->setMainTexture(a.stickerData.stickers[i]);
@@ -125,4 +125,4 @@ TEST_F(PartRenderTest, StickersAreToldApartOnTheCarsSide) {
 }
 
 }  // namespace
-}  // namespace content::garage
+}  // namespace content::car
