@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <algorithm>
 
 #include "engine/platform/files.h"
 
@@ -47,6 +48,51 @@ TEST_F(SaveInspectorTest, EncodeWritesARecordThatDecodesToTheCompactText) {
   ASSERT_EQ(Run({"encode", "gd", (dir / "pretty.json").string()}), 0) << err.str();
   ASSERT_EQ(Run({"decode", (dir / "gd").string()}), 0) << err.str();
   EXPECT_EQ(out.str(), "{\"ownedCarIndex\":0,\"playerMoney\":1500,\"skillLevel\":2}\n");
+}
+
+TEST_F(SaveInspectorTest, EncodesEachOfTheGamesRecordsAsTheGameStoresThem) {
+  for (const char* name : {"gd", "cd-without-grills", "fc"}) {
+    std::string id = std::string(name).substr(0, 2);
+    ASSERT_EQ(Run({"encode", id, (kRecords / (std::string(name) + ".json")).string()}), 0) << err.str();
+    ASSERT_EQ(Run({"decode", (dir / id).string()}), 0) << err.str();
+    std::string json = *engine::files::ReadText(kRecords / (std::string(name) + ".json"));
+    while (!json.empty() && (json.back() == '\n' || json.back() == '\r')) json.pop_back();
+    EXPECT_EQ(out.str(), json + "\n") << name;
+  }
+}
+
+// Only the game's own records, in shapes the game reads as given: anything else is refused
+// with one line, and nothing is written.
+TEST_F(SaveInspectorTest, RefusesWhatIsNoRecordOfTheGame) {
+  struct Case {
+    const char* id;
+    std::string json;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"preferences.json", "{}", "'preferences.json' is not a record identifier (use gd, cd or fc)"},
+      {"gdx", "{}", "is not a record identifier"},
+      {"gd", std::string(100000, '[') + std::string(100000, ']'), "nests deeper than a record does"},
+      {"cd", "{\"carDatas\":" + std::string(20, '[') + std::string(20, ']') + "}", "nests deeper"},
+      {"gd", "[1,2]", "a record is a JSON object"},
+      {"gd", "{\"playerMoney\":true}", "is not a gd record"},
+      {"gd", "{\"playerMoney\":5000000000}", "is not a gd record"},
+      {"gd", "{\"money\":5}", "member 'money' is not one of the record's"},
+      {"cd", "{\"carDatas\":5}", "is not a cd record"},
+      {"cd", "{\"carDatas\":[{\"sp\":1,\"spoilerz\":[true]}]}", "member 'carDatas'[0].spoilerz is not one of"},
+      {"fc", "{\"model\":0}", "member 'model' is read as \"_14\", not as given"},
+      {"fc", "{\"fuelType\":\"diesel\"}", "is not a fc record"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir / "record.json") << c.json;
+    EXPECT_NE(Run({"encode", c.id, (dir / "record.json").string()}), 0) << c.json.substr(0, 80);
+    const std::string message = err.str();
+    EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_FALSE(std::filesystem::exists(dir / c.id)) << c.id;
+  }
+  EXPECT_NE(Run({"encode", "gd", dir.string()}), 0);
+  EXPECT_NE(err.str().find("not a file"), std::string::npos) << err.str();
 }
 
 TEST_F(SaveInspectorTest, RefusesBadInputWithAMessage) {
