@@ -37,8 +37,10 @@ TEST_F(RunControl, AScriptedRunStopsOnSigtermOrSigintAndNamesItsCommand) {
       {SIGTERM, "frames 1\nwait 86400\nscreenshot never.png\n"},
       {SIGINT, "frames 1\nwait 86400\nscreenshot never.png\n"},
   };
+  // --verbose prints each command as it starts: the signal goes once the long wait has begun.
+  extraArgs = {"--verbose"};
   for (const Case& c : cases) {
-    limit = {std::chrono::milliseconds(2500), c.signal, std::chrono::seconds(5)};
+    limit = {std::chrono::seconds(60), c.signal, std::chrono::seconds(10), "script line 2 (wait 86400)"};
     RunScript(c.script, Data());
     EXPECT_TRUE(last.timedOut) << last.output;
     EXPECT_FALSE(last.killed) << last.output;

@@ -27,20 +27,32 @@ struct RunResult {
 
 // How long a run may take. Past the limit the run gets `stopSignal`, on which the game stops
 // and prints the script command it was playing; a run still alive `grace` later is killed.
+// With `stopOnOutput`, the signal goes as soon as the run's output holds that text (a test of
+// stopping a run at a known point).
 struct RunLimit {
   std::chrono::milliseconds timeout{std::chrono::seconds(120)};
   int stopSignal = SIGTERM;
   std::chrono::milliseconds grace{std::chrono::seconds(10)};
+  std::string stopOnOutput;
 };
 
 namespace detail {
 
-// Waits for the process until `deadline`; true (and the status) when it ended.
-inline bool WaitUntil(pid_t pid, std::chrono::steady_clock::time_point deadline, int& status) {
-  for (;;) {
+inline bool FileHolds(const std::filesystem::path& file, const std::string& text) {
+  std::ifstream in(file);
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return content.find(text) != std::string::npos;
+}
+
+// Waits for the process until `deadline` (or until `file` holds `marker`, when one is given);
+// true (and the status) when it ended.
+inline bool WaitUntil(pid_t pid, std::chrono::steady_clock::time_point deadline, int& status,
+                      const std::filesystem::path& file = {}, const std::string& marker = {}) {
+  for (int polls = 0;; ++polls) {
     pid_t done = waitpid(pid, &status, WNOHANG);
     if (done == pid) return true;
     if (done < 0 || std::chrono::steady_clock::now() >= deadline) return done < 0;
+    if (!marker.empty() && polls % 5 == 4 && FileHolds(file, marker)) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 }
@@ -80,10 +92,12 @@ inline RunResult RunMarvek(const std::vector<std::string>& args, const std::map<
   if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
     int status = 0;
     auto start = std::chrono::steady_clock::now();
-    if (!detail::WaitUntil(pid, start + limit.timeout, status)) {
+    if (!detail::WaitUntil(pid, start + limit.timeout, status, logFile, limit.stopOnOutput)) {
       result.timedOut = true;
       kill(pid, limit.stopSignal);
-      note = "\n[run stopped after " + std::to_string(limit.timeout.count()) + " ms: it ran past its time limit]\n";
+      auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+      note = "\n[run stopped after " + std::to_string(ran.count()) + " ms" +
+             (limit.stopOnOutput.empty() ? ": it ran past its time limit]\n" : "]\n");
       if (!detail::WaitUntil(pid, std::chrono::steady_clock::now() + limit.grace, status)) {
         result.killed = true;
         kill(pid, SIGKILL);
