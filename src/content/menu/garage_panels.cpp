@@ -6,6 +6,7 @@
 #include <array>
 #include <tuple>
 
+#include "content/garage/garage_screens.h"
 #include "content/menu/menu_parts.h"
 #include "content/theme/icons.h"
 #include "content/theme/theme_sprites.h"
@@ -14,6 +15,7 @@
 #include "content/ui_kit/icons_extra.h"
 #include "content/ui_kit/panels.h"
 #include "engine/core/game_object.h"
+#include "game/garage/car_look_keys.h"
 #include "game/menu/menu.h"
 #include "game/menu/ui_manager.h"
 
@@ -32,11 +34,14 @@ constexpr Vector2 kBackSize{112, 112};
 // The band at the bottom of a garage screen where its part buttons or controls go.
 constexpr float kItemsHeight = 250;
 
-// Ride height and camber ranges of the garage's sliders, and their first-run values.
-constexpr float kSuspensionMin = 0.1f, kSuspensionMax = 0.4f, kSuspensionDefault = 0.24f;
-constexpr float kCamberMin = -10.0f, kCamberMax = 10.0f;
-constexpr int kPlateLength = 10;
-constexpr int kWindowTextLength = 16;
+// Ride height and camber ranges of the garage's sliders, their first-run values, and the text
+// fields' lengths, as the level car reads them.
+namespace keys = game::car_look_keys;
+constexpr float kSuspensionMin = keys::kSuspensionMin, kSuspensionMax = keys::kSuspensionMax;
+constexpr float kSuspensionDefault = keys::kDefaultSuspension;
+constexpr float kCamberMin = keys::kCamberMin, kCamberMax = keys::kCamberMax;
+constexpr int kPlateLength = keys::kPlateLength;
+constexpr int kWindowTextLength = keys::kWindowTextLength;
 
 // A full-screen garage screen waiting below the screen: a ribbon with its title at the top, a
 // square back button in the top-left corner bound to `back`, and the empty "Items" band.
@@ -136,5 +141,7 @@ void BuildDecalCanvas(MenuParts& parts) {
   screen->setAnchoredPosition({0, 0});
   parts.ui->decalCanvas = screen->gameObject();
 }
+
+void BuildGarageController(MenuParts& parts) { garage::BuildGarage(parts.canvas, *parts.ui, *parts.menu); }
 
 }  // namespace content::menu

@@ -52,6 +52,8 @@ void BuildQuitPopUp(MenuParts& parts);
 void BuildBlackBackground(MenuParts& parts);
 void BuildBuyPopUp(MenuParts& parts);
 void BuildDecalCanvas(MenuParts& parts);
+// The garage behind the garage screens (its controller, part buttons and showroom); after them.
+void BuildGarageController(MenuParts& parts);
 void BuildLoadingScreen(MenuParts& parts);
 
 }  // namespace content::menu

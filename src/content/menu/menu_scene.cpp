@@ -94,6 +94,7 @@ void BuildMenuScene() {
   BuildBlackBackground(parts);
   BuildBuyPopUp(parts);
   BuildDecalCanvas(parts);
+  BuildGarageController(parts);
   BuildLoadingScreen(parts);
 
   parts.menu->buyFirstCar = FirstRunWelcome();

@@ -8,7 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/render/scene/material.h"
-#include "engine/ui/text.h"
+#include "game/garage/car_label.h"
 
 namespace game {
 
@@ -21,7 +21,9 @@ class MenuCar : public engine::Component {
   using Ref = engine::Ref<T>;
   using Material = std::shared_ptr<engine::Material>;
 
-  // The objects carrying the car's wheel colliders.
+  // The objects carrying the car's wheel colliders: 0 and 1 the front pair, 2 and 3 the rear
+  // pair, the right-hand wheel of each pair first (so the garage's camber leans the same way as
+  // the level car's).
   std::vector<Ref<engine::GameObject>> wc;
   // Wheel mount points: front right, front left, rear right, rear left.
   Ref<engine::Transform> FR;
@@ -38,9 +40,10 @@ class MenuCar : public engine::Component {
   Ref<engine::Transform> doorL;
   Ref<engine::Transform> doolR;
 
-  Ref<engine::ui::Text> plateTextF;
-  Ref<engine::ui::Text> plateTextB;
-  Ref<engine::ui::Text> windowText;  // rear-window text
+  // The texts printed on the car: front and rear plates (either may be missing), rear window.
+  Ref<CarLabel> plateTextF;
+  Ref<CarLabel> plateTextB;
+  Ref<CarLabel> windowText;
 
   // Boot variants.
   Ref<engine::GameObject> baggageDoor1;
