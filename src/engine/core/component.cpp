@@ -18,12 +18,12 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
 }
 
-CoroutineHandle Component::StartCoroutine(Coroutine routine) {
+CoroutineHandle Component::StartCoroutine(Coroutine routine, RoutineLife life) {
   if (destroyed_ || !gameObject_->activeInHierarchy()) {
     Log::Warning("cannot start a routine on '{}': the object is inactive", gameObject_->name);
     return {};
   }
-  return World::Get().coroutines().Start(this, std::move(routine));
+  return World::Get().coroutines().Start(this, std::move(routine), life);
 }
 
 void Component::StopCoroutine(CoroutineHandle handle) { World::Get().coroutines().Stop(handle); }

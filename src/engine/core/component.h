@@ -43,9 +43,9 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
   // Starts a routine owned by this component. It runs at once up to its first wait, and is
-  // stopped when the object is deactivated or destroyed. Refused (with a warning) while the
-  // object is inactive.
-  CoroutineHandle StartCoroutine(Coroutine routine);
+  // stopped when the object is destroyed, and when it is deactivated unless `life` holds it
+  // (see RoutineLife). Refused (with a warning) while the object is inactive.
+  CoroutineHandle StartCoroutine(Coroutine routine, RoutineLife life = RoutineLife::EndsWhenInactive);
   void StopCoroutine(CoroutineHandle handle);
   void StopAllCoroutines();
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ bool ChildAwaiter::await_suspend(Coroutine::Handle h) {
   }
   promise.wait = {};
   promise.wait.kind = CoroutineWait::Kind::Child;
-  promise.wait.child = s ? s->Start(promise.owner, std::move(child)).id : 0;
+  promise.wait.child = s ? s->Start(promise.owner, std::move(child), promise.life).id : 0;
   // A child that finished without waiting lets the caller go straight on.
   return s && s->Find(promise.wait.child) != nullptr;
 }
@@ -83,7 +84,7 @@ CoroutineScheduler::~CoroutineScheduler() {
   }
 }
 
-CoroutineHandle CoroutineScheduler::Start(Component* owner, Coroutine routine) {
+CoroutineHandle CoroutineScheduler::Start(Component* owner, Coroutine routine, RoutineLife life) {
   Coroutine::Handle h = routine.Release();
   if (!h) return {};
   auto& promise = h.promise();
@@ -92,7 +93,8 @@ CoroutineHandle CoroutineScheduler::Start(Component* owner, Coroutine routine) {
   promise.id = ++lastId_;
   promise.suspendFrame = frame;
   promise.suspendedAtEnd = inEndOfFrame;
-  entries_.push_back(std::make_unique<Entry>(Entry{h, owner, promise.id, false, false}));
+  promise.life = life;
+  entries_.push_back(std::make_unique<Entry>(Entry{h, owner, promise.id, false, false, life}));
   byId_[promise.id] = entries_.back().get();
   CoroutineHandle handle{promise.id};
   Resume(*entries_.back());
@@ -116,6 +118,19 @@ void CoroutineScheduler::StopAll(const Component* owner) {
     if (e->owner == owner) e->stopped = true;
   }
   Sweep();
+}
+
+void CoroutineScheduler::StopOnDeactivation(const Component* owner) {
+  for (auto& e : entries_) {
+    if (e->owner == owner && e->life == RoutineLife::EndsWhenInactive) e->stopped = true;
+  }
+  Sweep();
+}
+
+bool CoroutineScheduler::Held(const Entry& e) {
+  if (e.life != RoutineLife::HeldWhileInactive || !e.owner) return false;
+  const GameObject* object = e.owner->gameObject();
+  return object && !object->activeInHierarchy();
 }
 
 void CoroutineScheduler::StopAll() {
@@ -148,6 +163,7 @@ void CoroutineScheduler::Resume(Entry& e) {
 }
 
 bool CoroutineScheduler::Ready(const Entry& e, bool endOfFrame) const {
+  if (Held(e)) return false;
   const auto& promise = e.handle.promise();
   const CoroutineWait& w = promise.wait;
   using K = CoroutineWait::Kind;

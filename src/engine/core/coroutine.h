@@ -13,6 +13,12 @@ namespace engine {
 class Component;
 class CoroutineScheduler;
 
+// What deactivating the owner's object does to a routine. Ends: it is stopped, as every routine
+// is when its object is destroyed. Held: it keeps its place and its wait, is not resumed while
+// the object is inactive, and goes on once the object is active again (a blinking light, a
+// cool-down on a control that a pause panel hides for a while).
+enum class RoutineLife { EndsWhenInactive, HeldWhileInactive };
+
 // What a suspended routine waits for.
 struct CoroutineWait {
   enum class Kind { None, ScaledSeconds, RealSeconds, NextFrame, EndOfFrame, Until, Child };
@@ -34,6 +40,7 @@ class Coroutine {
     std::uint64_t id = 0;
     int suspendFrame = 0;         // frame on which the current wait began
     bool suspendedAtEnd = false;  // the wait began in the end-of-frame phase
+    RoutineLife life = RoutineLife::EndsWhenInactive;  // nested routines share their parent's
 
     Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -107,9 +114,12 @@ class CoroutineScheduler {
   CoroutineScheduler& operator=(const CoroutineScheduler&) = delete;
 
   // Runs the routine at once up to its first wait.
-  CoroutineHandle Start(Component* owner, Coroutine routine);
+  CoroutineHandle Start(Component* owner, Coroutine routine, RoutineLife life = RoutineLife::EndsWhenInactive);
   void Stop(CoroutineHandle handle);
   void StopAll(const Component* owner);
+  // The owner's object was deactivated: its routines that end then are stopped, the held ones
+  // wait for it to be active again.
+  void StopOnDeactivation(const Component* owner);
   void StopAll();
   bool IsRunning(CoroutineHandle handle) const;
 
@@ -134,10 +144,12 @@ class CoroutineScheduler {
     std::uint64_t id;
     bool stopped;
     bool running;
+    RoutineLife life;
   };
   Entry* Find(std::uint64_t id) const;
   void Resume(Entry& e);
   bool Ready(const Entry& e, bool endOfFrame) const;
+  static bool Held(const Entry& e);
   void Sweep();
 
   std::vector<std::unique_ptr<Entry>> entries_;

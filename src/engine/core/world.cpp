@@ -62,7 +62,7 @@ void World::SyncLifecycle(Component* c) {
   } else if (!wanted && c->onEnableCalled_) {
     c->onEnableCalled_ = false;
     c->OnDisable();
-    if (!c->gameObject_->activeInHierarchy()) coroutines_.StopAll(c);
+    if (!c->gameObject_->activeInHierarchy()) coroutines_.StopOnDeactivation(c);
   }
 }
 

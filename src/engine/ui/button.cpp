@@ -10,6 +10,8 @@ void Button::OnPointerUp(PointerEventData& data) {
   if (EndPress(data)) onPointerUp.Invoke();
 }
 
+void Button::OnPressesCancelled() { onPointerUp.Invoke(); }
+
 void Button::OnPointerClick(PointerEventData&) {
   if (IsInteractable()) onClick.Invoke();
 }

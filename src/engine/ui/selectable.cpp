@@ -26,8 +26,11 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnDisable() {
+  const bool held = !pressedBy_.empty();
   pressedBy_.clear();
   UpdateTint();
+  // Hidden, not removed: an element being destroyed ends its presses quietly.
+  if (held && !gameObject()->activeInHierarchy()) OnPressesCancelled();
 }
 
 void Selectable::LateUpdate() { UpdateTint(); }

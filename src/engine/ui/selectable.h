@@ -37,6 +37,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   bool IsPressed() const { return !pressedBy_.empty(); }
 
   void Awake() override;
+  // Ends every press held on the element (see OnPressesCancelled).
   void OnDisable() override;
   void LateUpdate() override;
 
@@ -50,6 +51,11 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   bool EndPress(const PointerEventData& data);
   // Puts the state's tint on the target graphic (done every frame and after every change).
   void UpdateTint();
+  // The element was hidden while held: its presses end here, because the pointer ups that
+  // follow go to an inactive element and are never heard. Called once, after the presses are
+  // cleared, so a pressed control lets go instead of staying pressed. (An element destroyed
+  // while held ends its presses quietly.)
+  virtual void OnPressesCancelled() {}
 
  private:
   std::vector<int> pressedBy_;

@@ -88,7 +88,8 @@ void ControlUI::ResetCar() {
   car->setPosition(car->position() + engine::Vector3{0.0f, kResetLift, 0.0f});
   if (vehicleInput->resetMotion) vehicleInput->resetMotion();
   resetLimiter = false;
-  StartCoroutine(Wait());
+  // Held through a hidden control canvas, so a pause during the wait cannot block resets for good.
+  StartCoroutine(Wait(), engine::RoutineLife::HeldWhileInactive);
 }
 
 engine::Coroutine ControlUI::Wait() {

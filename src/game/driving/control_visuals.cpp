@@ -69,7 +69,8 @@ void ControlVisuals::StopSignals() {
 
 void ControlVisuals::StartSignal(engine::Coroutine blink) {
   if (vehicleAudio) vehicleAudio->SetIndicator(true);
-  StartCoroutine(std::move(blink));
+  // Held through a hidden control canvas (a pause, a panel): the light blinks on when it is back.
+  StartCoroutine(std::move(blink), engine::RoutineLife::HeldWhileInactive);
 }
 
 void ControlVisuals::SignalLeft() {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -155,6 +157,54 @@ TEST_F(ControlCanvasTest, EachSteeringWidgetSteersTheCar) {
   // A quarter turn clockwise from the top of the wheel.
   Harness().Drag(centre + Vector2{0, 100}, centre + Vector2{100, 0}, 0.3f);
   EXPECT_GT(car->steer, 0.2f);
+}
+
+// A pause or a result panel hides the control canvas while fingers hold its controls: the
+// pedal and the arrow they hold let go there and then, and shown again nothing is stuck on, nor
+// does lifting the fingers later do anything.
+TEST_F(ControlCanvasTest, HidingTheControlsLetsGoOfWhatFingersHold) {
+  Build();
+  ChooseControl(1);
+  const Vector2 gas = CentreOf(Pedal("Gas")), right = CentreOf(Part("ControlCanvas/Arrow/Right"));
+  Harness().TouchDown(gas, 1);
+  Harness().TouchDown(right, 2);
+  Seconds(0.5f);
+  ASSERT_EQ(car->gas, 1);
+  ASSERT_GT(car->steer, 0.9f);
+  hud.controlCanvas->SetActive(false);
+  EXPECT_EQ(car->gas, 0);
+  Seconds(0.5f);
+  hud.controlCanvas->SetActive(true);
+  Seconds(0.5f);
+  EXPECT_EQ(car->gas, 0);
+  EXPECT_EQ(car->steer, 0) << "the arrow was let go";
+  Harness().TouchUp(gas, 1);
+  Harness().TouchUp(right, 2);
+  Frames(2);
+  EXPECT_EQ(car->gas, 0);
+  FingerDown(Pedal("Gas"));
+  EXPECT_EQ(car->gas, 1) << "a new press works";
+  FingerUp(Pedal("Gas"));
+}
+
+TEST_F(ControlCanvasTest, HidingTheControlsLetsGoOfAHeldWheel) {
+  Build();
+  ChooseControl(0);
+  const Vector2 centre = CentreOf(Part("ControlCanvas/Steering/Wheel"));
+  Harness().TouchDown(centre + Vector2{0, 100});
+  Frames(1);
+  for (int i = 1; i <= 6; ++i) {
+    Harness().TouchMove(centre + Vector2{100.0f * std::sin(0.25f * i), 100.0f * std::cos(0.25f * i)});
+    Frames(1);
+  }
+  ASSERT_GT(car->steer, 0.3f);
+  hud.controlCanvas->SetActive(false);
+  Frames(2);
+  hud.controlCanvas->SetActive(true);
+  Seconds(1.5f);  // a released wheel turns back at 200 degrees a second
+  EXPECT_EQ(car->steer, 0);
+  Harness().TouchUp(centre + Vector2{100, 0});
+  Frames(1);
 }
 
 TEST_F(ControlCanvasTest, KeysPressTheOnScreenControls) {

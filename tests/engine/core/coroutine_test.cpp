@@ -96,6 +96,41 @@ TEST_F(CoroutineTest, StoppedByDeactivationDestroyAndStop) {
   EXPECT_EQ(a->StartCoroutine(a->Frames()).id, 0u);  // refused on an inactive object
 }
 
+// A routine held while inactive keeps its place through a hidden spell (its parent hidden, as a
+// pause panel hides a control canvas) and goes on once shown; stopping and destroying still end
+// it, nested routines are held with it.
+TEST_F(CoroutineTest, AHeldRoutineWaitsOutAHiddenSpellAndGoesOn) {
+  GameObject* canvas = GameObject::Create("canvas");
+  Waiter* held = GameObject::Create("held", canvas->transform())->AddComponent<Waiter>();
+  Waiter* ends = GameObject::Create("ends", canvas->transform())->AddComponent<Waiter>();
+  held->StartCoroutine(held->Outer(), RoutineLife::HeldWhileInactive);
+  ends->StartCoroutine(ends->Outer());
+  Frames(1);
+  canvas->SetActive(false);
+  Frames(5);
+  EXPECT_TRUE(held->marks.empty()) << "not resumed while hidden";
+  EXPECT_EQ(World::Get().coroutines().Count(), 2u) << "the held routine and its nested one";
+  const int shownAt = Time::frameCount;
+  canvas->SetActive(true);
+  Frames(2);
+  ASSERT_EQ(held->marks.size(), 2u);
+  EXPECT_GT(held->marks[0], 100 + shownAt);
+  EXPECT_EQ(held->marks[1], held->marks[0] + 100);  // the outer routine goes on in the same frame
+  EXPECT_TRUE(ends->marks.empty());
+
+  CoroutineHandle h = held->StartCoroutine(held->Frames(), RoutineLife::HeldWhileInactive);
+  canvas->SetActive(false);
+  held->StopCoroutine(h);
+  held->StartCoroutine(held->Frames(), RoutineLife::HeldWhileInactive);  // refused: inactive
+  canvas->SetActive(true);
+  held->StartCoroutine(held->Frames(), RoutineLife::HeldWhileInactive);
+  canvas->SetActive(false);
+  EXPECT_EQ(World::Get().coroutines().Count(), 1u);
+  Destroy(canvas);
+  Frames(3);
+  EXPECT_EQ(World::Get().coroutines().Count(), 0u);
+}
+
 TEST_F(CoroutineTest, EndOfFrameRunsAfterUpdateOfTheSameFrame) {
   struct EndWaiter : Component {
     std::vector<std::string> log;

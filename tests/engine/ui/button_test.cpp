@@ -146,6 +146,49 @@ TEST_F(ButtonTest, ScriptedPressesActLikeAFingerOnTheCentre) {
   EXPECT_FALSE(EventSystem::Get().Press(nullptr));
 }
 
+// A button hidden (its canvas deactivated, as a pause panel hides the driving controls) while a
+// finger holds it lets go there and then: pointer up, no click, and nothing more when the finger
+// lifts later. Shown again it takes a new press as usual.
+TEST_F(ButtonTest, HiddenWhileHeldItLetsGoAtOnce) {
+  Down(1, Screen({600, -300}));
+  Frame();
+  canvas->gameObject()->SetActive(false);
+  EXPECT_EQ(log.events, (Events{"gas.down", "gas.up"}));
+  EXPECT_FALSE(gas->IsPressed());
+  Up(1, Screen({600, -300}));
+  Frame();
+  canvas->gameObject()->SetActive(true);
+  Frame();
+  EXPECT_EQ(log.events, (Events{"gas.down", "gas.up"}));
+  Down(2, Screen({600, -300}));
+  Frame();
+  Up(2, Screen({600, -300}));
+  Frame();
+  EXPECT_EQ(log.events, (Events{"gas.down", "gas.up", "gas.down", "gas.up", "gas.click"}));
+}
+
+// The same for a pointer receiver that is not a button (the steering wheel's image): a drag held
+// when it is hidden ends with its end of drag and pointer up.
+TEST_F(ButtonTest, AnEventTriggerHiddenWhileDraggedEndsTheDragAndThePress) {
+  ui::Image* wheel = MakeImage("wheel", canvas->transform(), {0, 0}, {300, 300});
+  auto* trigger = wheel->gameObject()->AddComponent<EventTrigger>();
+  std::vector<std::string> heard;
+  trigger->onPointerDown.Subscribe([&heard](PointerEventData&) { heard.push_back("down"); });
+  trigger->onEndDrag.Subscribe([&heard](PointerEventData&) { heard.push_back("end drag"); });
+  trigger->onPointerUp.Subscribe([&heard](PointerEventData& d) { heard.push_back(d.dragging ? "up dragging" : "up"); });
+  Down(1, Screen({0, 0}));
+  Frame();
+  for (int i = 1; i <= 3; ++i) {
+    Move(1, Screen({40.0f * i, 0}));
+    Frame();
+  }
+  canvas->gameObject()->SetActive(false);
+  EXPECT_EQ(heard, (std::vector<std::string>{"down", "end drag", "up"}));
+  Up(1, Screen({120, 0}));
+  Frame();
+  EXPECT_EQ(heard.size(), 3u);
+}
+
 TEST_F(ButtonTest, AScriptedPressOfAnElementThatDisappearsEndsQuietly) {
   EventSystem::Get().Press(gas->gameObject());
   Destroy(gas->gameObject());

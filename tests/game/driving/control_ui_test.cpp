@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/preferences.h"
@@ -183,6 +185,26 @@ TEST_F(ControlUITest, ResetCarUprightsAndLiftsTheCarAtMostOncePerSecond) {
   EXPECT_TRUE(ui->resetLimiter);
   ui->ResetCar();
   EXPECT_NEAR(car->transform()->position().y, 5.2f, 1e-4f);
+  EXPECT_EQ(motionResets, 2);
+}
+
+// Paused within the second after a reset (the control canvas hidden, game time stopped): once
+// the controls are back the wait runs out and the next reset works.
+TEST_F(ControlUITest, AResetRightBeforeAPauseStillAllowsTheNextOne) {
+  int motionResets = 0;
+  car->resetMotion = [&motionResets] { ++motionResets; };
+  StartUi();
+  ui->ResetCar();
+  Frames(3);
+  ui->gameObject()->SetActive(false);
+  engine::Time::timeScale = 0.0f;
+  harness->Seconds(2.0f);
+  engine::Time::timeScale = 1.0f;
+  ui->gameObject()->SetActive(true);
+  EXPECT_FALSE(ui->resetLimiter) << "the second is not over: the pause stopped its clock";
+  harness->Seconds(1.0f);
+  EXPECT_TRUE(ui->resetLimiter);
+  ui->ResetCar();
   EXPECT_EQ(motionResets, 2);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/driving/car_visuals_test_world.h"
@@ -135,6 +136,30 @@ TEST_F(ControlVisualsTest, BlinkChangesEveryFourTenthsOfASecond) {
     harness->Seconds(0.4f);
   }
   EXPECT_EQ(effects->signal(), engine::VehicleEffects::Signal::Off);
+}
+
+// A pause hides the control canvas (and stops game time) while a signal blinks: shown again, the
+// signal is still on and goes on blinking, and can be switched off as usual.
+TEST_F(ControlVisualsTest, ASignalBlinksOnAfterTheControlsWereHidden) {
+  visuals->SignalRight();
+  harness->Seconds(0.2f);
+  visuals->gameObject()->SetActive(false);
+  engine::Time::timeScale = 0.0f;
+  harness->Seconds(1.0f);
+  engine::Time::timeScale = 1.0f;
+  visuals->gameObject()->SetActive(true);
+  int changes = 0;
+  bool lit = Shown(effects->rightIndicator);
+  for (int i = 0; i < 24; ++i) {  // 1.6 s: two whole cycles
+    harness->Frames(2);
+    if (Shown(effects->rightIndicator) != lit) ++changes;
+    lit = Shown(effects->rightIndicator);
+  }
+  EXPECT_GE(changes, 3);
+  EXPECT_TRUE(visuals->buttonPressedRight);
+  visuals->SignalRight();
+  harness->Seconds(1.0f);
+  ExpectSignals(false, false, kWhite, kWhite, kWhite);
 }
 
 TEST_F(ControlVisualsTest, HeadlightsStayThroughSignalChanges) {
