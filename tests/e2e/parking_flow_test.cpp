@@ -21,9 +21,16 @@ const std::string kIntoLevelOne = kPastWelcome +
 const std::string kGas = "LevelCanvas/ControlCanvas/Pedals/Gas";
 const std::string kBrake = "LevelCanvas/ControlCanvas/Pedals/Brake";
 
-// Level 1 is a wide bay straight ahead: so much gas brings the car's nose into the bay's far
-// half, the brake stops it there.
-const std::string kParkInTheBay = "hold " + kGas + " 3.65\nhold " + kBrake + " 1.5\n";
+const std::string kLeft = "LevelCanvas/ControlCanvas/Arrow/Left";
+const std::string kRight = "LevelCanvas/ControlCanvas/Arrow/Right";
+
+// Level 1 is a wide bay 20 m straight ahead. The drive builds up while the gas is held: so long
+// brings the car into the middle of the bay, the brake stops it there.
+const std::string kParkInTheBay = "hold " + kGas + " 3.9\nhold " + kBrake + " 1.5\n";
+// The same drive with a swerve a second in (left, then right, a quarter of a second each): the
+// car stops 1.4 m to the right with its right side over the bay's line, both triggers occupied.
+const std::string kStopAcrossTheLine = "press " + kGas + "\nwait 1\nhold " + kLeft + " 0.25\nwait 0.6\nhold " +
+                                       kRight + " 0.25\nwait 1.9\nrelease " + kGas + "\nhold " + kBrake + " 1.5\n";
 
 TEST_F(ParkingFlow, ParkingInTheBayPaysUnlocksTheNextLevelAndSaves) {
   ASSERT_EQ(RunScript(kIntoLevelOne + kParkInTheBay +
@@ -67,6 +74,19 @@ TEST_F(ParkingFlow, FinishingALevelWithARanksTargetsMetPromotesAndPaysTheReward)
   int money = (*gd)["playerMoney"];
   EXPECT_GE(money, 1700);
   EXPECT_LE(money, 1899);
+}
+
+TEST_F(ParkingFlow, StoppingAcrossTheBayLineDoesNotFinishTheLevel) {
+  ASSERT_EQ(RunScript(kIntoLevelOne + kStopAcrossTheLine +
+                          "wait 2.5\nexpect-inactive LevelCanvas/Completed\nexpect-inactive LevelCanvas/GameOver\n"
+                          "expect-active LevelCanvas/ControlCanvas\n",
+                      Data()),
+            0)
+      << last.output;
+  auto gd = Record(Data(), "gd");
+  ASSERT_TRUE(gd);
+  EXPECT_EQ((*gd)["unlockedParking"], 1);
+  EXPECT_EQ((*gd)["playerMoney"], 0);
 }
 
 TEST_F(ParkingFlow, HittingAnObstacleFailsTheLevelAndChangesNothing) {

@@ -1,6 +1,7 @@
 // The bars of the driving screen: the lights and horn buttons in the top-left corner, the level's
-// title and the speed at the top, and the reset, camera and pause buttons in the top-right corner.
+// title and the speed at the top (in parking levels with the bay hint under it), and the reset, camera and pause buttons in the top-right corner.
 
+#include "content/level_ui/bay_hint_readout.h"
 #include "content/level_ui/hud_icons.h"
 #include "content/level_ui/hud_parts.h"
 #include "content/level_ui/hud_widgets.h"
@@ -78,7 +79,20 @@ void Title(HudParts& parts, RectTransform* controls) {
                  Aligned(Bold(typography::kCaptionSize - 2, palette::kMoney), TextAnchor::MiddleLeft));
 }
 
-void Speedometer(RectTransform* controls) {
+// Under the speedometer: how far the car still has to go into the parking bay.
+void BayHint(RectTransform* speed) {
+  RectTransform* hint = Place(Element("BayHint", speed), anchor::kBottom, {0, -70}, {420, 60});
+  auto* readout = speed->gameObject()->AddComponent<BayHintReadout>();
+  readout->shown = hint->gameObject();
+  readout->face = AddShape(hint, ThemeSprite::Card, palette::kCard.WithAlpha(0.92f), "Face");
+  readout->face->raycastTarget = false;
+  engine::ui::Text* text = AddLabel(Layer("Text", hint), "bay_inside", Bold(typography::kBodySize - 2, Color::White()));
+  text->wrap = false;
+  readout->label = text->GetComponent<LocalizedText>();
+  hint->gameObject()->SetActive(false);
+}
+
+void Speedometer(const LevelHudOptions& options, RectTransform* controls) {
   RectTransform* speed =
       Place(Element("Speed", controls), anchor::kTop, {0, -kEdge - kButtonSize - 12}, {210, 96});
   AddShape(speed, ThemeSprite::ProgressTrack, Color::White().WithAlpha(0.8f), "Back")->raycastTarget = false;
@@ -87,6 +101,7 @@ void Speedometer(RectTransform* controls) {
   readout->text = AddText(value, "0", Bold(56));
   RectTransform* unit = Place(Element("Unit", speed), anchor::kBottom, {0, 6}, {200, 30});
   AddLabel(unit, "hud_speed_unit", Regular(typography::kCaptionSize - 4, palette::kTextMuted))->wrap = false;
+  if (options.bayHint) BayHint(speed);
 }
 
 }  // namespace
@@ -95,7 +110,7 @@ void BuildDrivingBars(HudParts& parts, RectTransform* controls) {
   LightsRow(parts, controls);
   Title(parts, controls);
   CornerButtons(parts, controls);
-  Speedometer(controls);
+  Speedometer(parts.options, controls);
 }
 
 }  // namespace content::level_ui

@@ -45,6 +45,9 @@ struct LevelHudOptions {
   // press). Turn it off when a lights-and-horn controller binds its own horn to hornButton, so
   // the horn does not sound twice.
   bool hornThroughControls = true;
+  // Whether the speedometer has the parking hint under it: how far the car still has to go into
+  // the bay, and a green "in the bay" once it is within the lines.
+  bool bayHint = false;
 };
 
 // What the mode managers and the scene builder are given. Every pointer is set.

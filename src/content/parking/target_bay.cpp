@@ -9,11 +9,13 @@
 #include "engine/core/time.h"
 #include "engine/physics/primitive_colliders.h"
 #include "game/levels/bay_triggers.h"
+#include "game/levels/game_manager_parking.h"
 
 namespace content::parking {
 namespace {
 
 constexpr float kOutlineWidth = 0.2f;
+constexpr const char* kEmission = "_EmissionColor";
 
 // A rectangle of the bay between two depths from its open end, inset from its side lines.
 GroundRect DepthRange(const TargetBay& bay, float fromDepth, float toDepth) {
@@ -62,10 +64,23 @@ engine::GameObject* BuildTargetBay(const TargetBay& bay, engine::Transform* pare
   paint.Add(2, ArrowMesh(p, std::min(2.6f, bay.length - 1.6f), kPaintY + 0.008f));
 
   auto fill = std::make_shared<engine::Material>(*m.targetFill);
-  DrawnChild(root->transform(), "Marking", paint, {m.targetOutline, fill, m.targetArrow});
+  auto outline = std::make_shared<engine::Material>(*m.targetOutline);
+  DrawnChild(root->transform(), "Marking", paint, {outline, fill, m.targetArrow});
+
+  // The outline object stands at the bay's middle, turned with it, so its own axes are the bay's.
+  engine::GameObject* lines = engine::GameObject::Create("Lines", root->transform());
+  lines->transform()->setLocalPosition(p.Position());
+  lines->transform()->setLocalRotation(p.Rotation());
+  auto* bayLines = lines->AddComponent<game::BayOutline>();
+  bayLines->halfWidth = hw - 0.5f * kOutlineWidth;
+  bayLines->halfLength = hl - 0.5f * kOutlineWidth;
+
   auto* glow = root->AddComponent<BayGlow>();
   glow->fill = fill;
-  glow->baseAlpha = fill->color().a;
+  glow->outline = outline;
+  glow->lines = bayLines;
+  glow->waitingFill = {fill->color(), fill->GetColor(kEmission)};
+  glow->waitingOutline = {outline->color(), outline->GetColor(kEmission)};
 
   BayTriggerRects rects = TriggerRects(bay);
   AddTrigger<game::TriggerFront>(root->transform(), "TriggerFront", rects.front);
@@ -74,10 +89,20 @@ engine::GameObject* BuildTargetBay(const TargetBay& bay, engine::Transform* pare
 }
 
 void BayGlow::Update() {
-  if (!fill) return;
-  engine::Color c = fill->color();
-  c.a = baseAlpha * (0.8f + 0.2f * std::sin(engine::Time::time * 2.4f));
-  fill->setColor(c);
+  const game::GameManagerParking* manager = game::GameManagerParking::instance.get();
+  const engine::Rigidbody* car = manager ? manager->carRigidbody.get() : nullptr;
+  carInside = car && lines && lines->Holds(*car);
+  if (fill) {
+    BayPaint paint = carInside ? kInsideFill : waitingFill;
+    if (!carInside) paint.color.a *= 0.8f + 0.2f * std::sin(engine::Time::time * 2.4f);
+    fill->setColor(paint.color);
+    fill->SetColor(kEmission, paint.emission);
+  }
+  if (outline) {
+    const BayPaint& paint = carInside ? kInsideOutline : waitingOutline;
+    outline->setColor(paint.color);
+    outline->SetColor(kEmission, paint.emission);
+  }
 }
 
 }  // namespace content::parking

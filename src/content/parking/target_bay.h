@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/render/scene/material.h"
+#include "game/levels/bay_triggers.h"
 
 namespace content::parking {
 
@@ -29,11 +30,24 @@ BayTriggerRects TriggerRects(const TargetBay& bay);
 // parked car must face, and the TriggerFront and TriggerBack volumes.
 engine::GameObject* BuildTargetBay(const TargetBay& bay, engine::Transform* parent);
 
-// Lets the bay's fill breathe slowly so the eye finds it.
+// A paint's base colour and the glow it gives off.
+struct BayPaint {
+  engine::Color color = engine::Color::White();
+  engine::Color emission = engine::Color::Black();
+};
+
+// Shows whether the player's car stands within the bay's lines: while it does not, the fill
+// breathes slowly in its own colour so the eye finds the bay; once every part of the car is
+// inside (BayOutline::Holds), fill and outline turn a bright, steady green.
 class BayGlow : public engine::Component {
  public:
-  std::shared_ptr<engine::Material> fill;
-  float baseAlpha = 0.38f;
+  static constexpr BayPaint kInsideFill{{0.15f, 0.95f, 0.25f, 0.60f}, {0.05f, 0.55f, 0.12f, 1.0f}};
+  static constexpr BayPaint kInsideOutline{{0.10f, 0.40f, 0.10f, 1.0f}, {0.20f, 1.0f, 0.30f, 1.0f}};
+
+  std::shared_ptr<engine::Material> fill, outline;
+  engine::Ref<game::BayOutline> lines;
+  BayPaint waitingFill, waitingOutline;  // the bay's own paints, while the car is not inside
+  bool carInside = false;                // as of the last frame
   void Update() override;
 };
 

@@ -31,6 +31,7 @@ void BuildParkingScene() {
   level_scene::LevelScene scene;
   scene.buildWorld = [] { parking::BuildParkingWorld(); };
   scene.sky = parking::kSkyColor;  // the default screens are the parking ones
+  scene.screens.bayHint = true;    // how far the car still has to go into the bay
   level_scene::BuildLevelScene<GameManagerParking>(
       scene, [](GameManagerParking& manager, const level_ui::LevelHud& hud) {
         manager.levelData = LoadParkingLevels();

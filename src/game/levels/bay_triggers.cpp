@@ -1,7 +1,15 @@
 #include "game/levels/bay_triggers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/primitive_colliders.h"
+#include "engine/physics/rigidbody.h"
 #include "game/data/const.h"
 #include "game/levels/game_manager_parking.h"
 
@@ -29,6 +37,33 @@ void TriggerBack::OnTriggerEnter(engine::Collider* other) {
 }
 void TriggerBack::OnTriggerExit(engine::Collider* other) {
   SetBayFlag(&GameManagerParking::isBackColliding, other, false);
+}
+
+float BayOutline::Overhang(const engine::Rigidbody& car) const {
+  const engine::Transform* bay = transform();
+  float worst = -std::numeric_limits<float>::infinity();
+  // The car's solid boxes are its body; the wheels and any trigger of its own are not footprint.
+  std::vector<engine::BoxCollider*> boxes = car.gameObject()->GetComponentsInChildren<engine::BoxCollider>();
+  for (const engine::BoxCollider* box : boxes) {
+    if (box->isTrigger()) continue;
+    const engine::Transform* t = box->transform();
+    const engine::Vector3 half = 0.5f * box->size();
+    for (int corner = 0; corner < 8; ++corner) {
+      engine::Vector3 local = box->center() + engine::Vector3{corner & 1 ? half.x : -half.x,
+                                                              corner & 2 ? half.y : -half.y,
+                                                              corner & 4 ? half.z : -half.z};
+      engine::Vector3 inBay = bay->InverseTransformPoint(t->TransformPoint(local));
+      worst = std::max({worst, std::fabs(inBay.x) - halfWidth, std::fabs(inBay.z) - halfLength});
+    }
+  }
+  if (worst == -std::numeric_limits<float>::infinity()) return std::numeric_limits<float>::infinity();
+  return std::max(worst, 0.0f);
+}
+
+bool CarWithinBayLines(const engine::GameObject* layout, const engine::Rigidbody* car) {
+  if (!layout || !car) return true;
+  const BayOutline* outline = layout->GetComponentInChildren<BayOutline>();
+  return !outline || outline->Holds(*car);
 }
 
 }  // namespace game

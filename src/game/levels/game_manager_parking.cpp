@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/vehicle/vehicle_physics.h"
+#include "game/levels/bay_triggers.h"
 #include "game/levels/car_crash.h"
 #include "game/levels/level_resolution.h"
 #include "game/levels/level_reward.h"
@@ -66,6 +67,7 @@ void GameManagerParking::GameOver() {
 void GameManagerParking::CheckFinish() {
   if (isGameEnded || !isFrontColliding || !isBackColliding || !carRigidbody) return;
   if (glm::length(carRigidbody->velocity()) >= kParkedSpeed) return;
+  if (!CarWithinBayLines(layout.get(), carRigidbody.get())) return;
   Finish();
 }
 

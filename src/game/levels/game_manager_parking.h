@@ -14,10 +14,11 @@ namespace game {
 
 // The parking level (scene 1). When created it places the layout of the selected level and the
 // player's car at the layout's start pose; each frame it checks for a crash into an obstacle
-// and for the parked state: both bay triggers occupied and the car slower than 0.01 units per
-// second, with no holding time. On success it shows the result panel, counts up the level
-// money, a random bonus and their sum, pays the sum, unlocks the next level when the highest
-// unlocked one was finished, runs the skill award and saves the progress.
+// and for the parked state: both bay triggers occupied, the car within the bay's painted lines
+// (BayOutline) and slower than 0.01 units per second, with no holding time. On success it shows
+// the result panel, counts up the level money, a random bonus and their sum, pays the sum,
+// unlocks the next level when the highest unlocked one was finished, runs the skill award and
+// saves the progress.
 //
 // The scene builder sets the fields marked "scene" before the manager wakes (the manager is
 // created inside the scene build, so its Awake runs after the builder has returned); Awake then

@@ -218,6 +218,17 @@ TEST_P(ParkingLayoutTest, DrivingInLeavesBothTriggerFlagsSet) {
   }
   EXPECT_TRUE(flags[0]) << "front";
   EXPECT_TRUE(flags[1]) << "back";
+  // And where the route ends, the car's body is within the painted lines.
+  GameObject* lines = Single<game::BayOutline>();
+  const auto* outline = lines->GetComponent<game::BayOutline>();
+  const engine::Transform* frame = lines->transform();
+  for (const GroundRect& box : CarBodyBoxesAt(body, route.samples.back().car)) {
+    for (const Vector2& corner : box.Corners()) {
+      Vector3 local = frame->InverseTransformPoint({corner.x, 0.0f, corner.y});
+      EXPECT_LE(std::abs(local.x), outline->halfWidth + game::BayOutline::kTolerance) << "across a side line";
+      EXPECT_LE(std::abs(local.z), outline->halfLength + game::BayOutline::kTolerance) << "over an end line";
+    }
+  }
 }
 
 std::string LevelName(const testing::TestParamInfo<int>& info) {

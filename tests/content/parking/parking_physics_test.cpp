@@ -1,5 +1,5 @@
 // The layouts in the physics world with the real drivable car: parked in each bay it settles
-// with both bay triggers holding it and nothing touched; at each start it stands still without
+// with both bay triggers holding it, within the bay's lines and nothing touched; at each start it stands still without
 // touching anything. Every spot holds a parked car.
 
 #include <gtest/gtest.h>
@@ -85,7 +85,9 @@ TEST_P(ParkingPhysicsTest, ACarParkedInTheBaySettlesInsideBothTriggers) {
   EXPECT_TRUE(front->inside);
   EXPECT_TRUE(back->inside);
   EXPECT_EQ(crash->crashes, 0);
-  EXPECT_LT(glm::length(car->GetComponent<engine::Rigidbody>()->velocity()), 0.01f) << "at rest";
+  const auto* body = car->GetComponent<engine::Rigidbody>();
+  EXPECT_LT(glm::length(body->velocity()), 0.01f) << "at rest";
+  EXPECT_TRUE(game::CarWithinBayLines(root, body)) << "within the lines";
 }
 
 TEST_P(ParkingPhysicsTest, TheCarStandsAtTheStartTouchingNothing) {
