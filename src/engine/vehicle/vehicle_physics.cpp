@@ -66,6 +66,7 @@ void VehiclePhysics::Reset() {
   steer = 0.0f;
   handbrake = false;
   steerAngle_ = 0.0f;
+  driveLevel_ = driveDirection_ = appliedThrottle_ = 0.0f;
   for (VehicleWheel& w : wheels) {
     if (!w.collider) continue;
     w.collider->motorTorque = 0.0f;
@@ -109,6 +110,27 @@ void VehiclePhysics::ApplySteering(float speed) {
   }
 }
 
+float VehiclePhysics::BuildUpDrive() {
+  const float gas = std::clamp(throttle, -1.0f, 1.0f);
+  const float wanted = std::fabs(gas);
+  const float direction = gas > 0.0f ? 1.0f : gas < 0.0f ? -1.0f : 0.0f;
+  const float dt = Time::fixedDeltaTime;
+  if (direction != 0.0f && direction != driveDirection_) driveLevel_ = 0.0f;  // the other way: from the bottom
+  if (direction != 0.0f) driveDirection_ = direction;
+  if (wanted < 0.01f) {
+    driveLevel_ = driveFallTime > 0.0f ? std::max(0.0f, driveLevel_ - dt / driveFallTime) : 0.0f;
+  } else if (driveRiseTime <= 0.0f) {
+    driveLevel_ = 1.0f;
+  } else {
+    const float start = std::clamp(driveStartShare, 0.0f, 1.0f);
+    driveLevel_ = std::min(1.0f, std::max(driveLevel_, start) + (1.0f - start) * dt / driveRiseTime);
+  }
+  // Released, the drive stops at once (the engine brakes); the level built up falls away over
+  // driveFallTime, so a quick second press picks up close to where the first left off.
+  appliedThrottle_ = wanted < 0.01f ? 0.0f : driveDirection_ * wanted * driveLevel_;
+  return appliedThrottle_;
+}
+
 void VehiclePhysics::ApplyTyres() {
   float bias = std::clamp(handlingBias, 0.05f, 0.95f);
   for (std::size_t i = 0; i < wheels.size(); ++i) {
@@ -133,9 +155,9 @@ void VehiclePhysics::ApplyTorques(float speed) {
   }
   float frontDrive = driven[1] == 0 ? 1.0f : driven[0] == 0 ? 0.0f : std::clamp(driveBalance, 0.0f, 1.0f);
   float frontBrake = braked[1] == 0 ? 1.0f : braked[0] == 0 ? 0.0f : std::clamp(brakeBalance, 0.0f, 1.0f);
-  float gas = std::clamp(throttle, -1.0f, 1.0f);
+  float gas = BuildUpDrive();
   float pedal = std::clamp(brake, 0.0f, 1.0f);
-  bool released = std::fabs(gas) < 0.01f;
+  bool released = std::fabs(throttle) < 0.01f;
   bool holding = released && pedal < 0.01f && !handbrake && std::fabs(speed) < holdSpeed;
   float available = maxDriveForce;
   if (maxPower > 0.0f) available = std::min(available, maxPower / std::max(std::fabs(speed), 1.0f));

@@ -49,6 +49,11 @@ enum class BrakeMode { Direct, SlipLimited };
 //    throttle neither spins the wheels nor swings the tail out. With the throttle released the
 //    drive wheels are braked by engineBraking (N shared by them): a rolling car slows down
 //    gently until the holding brakes take over.
+//  - Drive build-up: the pedal is on or off, but the drive does not jump to it. Pressed, the
+//    drive starts at driveStartShare of the throttle and rises evenly to all of it in
+//    driveRiseTime seconds while held; let go, the drive stops and the level it reached falls
+//    away in driveFallTime (a quick second press picks up near it). So a short press creeps and
+//    a long one goes. A throttle that changes direction starts again from the bottom.
 //  - Brakes: maxBrakeForce (N) at full brake, brakeBalance of it on the front axle; the
 //    handbrake locks the handbrake wheels with handbrakeForce and lowers their sideways grip to
 //    handbrakeGrip of normal, which breaks the rear loose at speed. Each has its BrakeMode.
@@ -98,6 +103,9 @@ class VehiclePhysics : public Component {
   float handbrakeForce = 6000.0f;  // N on the handbrake wheels together
   float handbrakeGrip = 0.45f;     // sideways grip of a handbrake wheel while it is pulled
   float holdSpeed = 0.3f;          // m/s below which an idle car is held by its brakes
+  float driveStartShare = 0.35f;   // share of the throttle that drives at once when pressed
+  float driveRiseTime = 1.0f;      // s from the start share to the whole throttle; 0 at once
+  float driveFallTime = 0.15f;     // s for the built-up level to fall away once released
   Vector3 centerOfMass{0.0f, -0.35f, 0.1f};
 
   // Outputs.
@@ -107,6 +115,8 @@ class VehiclePhysics : public Component {
   // its right; 0 below 0.5 m/s.
   float driftAngle() const;
   float currentSteerAngle() const { return steerAngle_; }
+  // The drive as it has built up: the throttle share applied in the last step, -1..1.
+  float appliedThrottle() const { return appliedThrottle_; }
   Rigidbody* body() const;
 
   // Stops the car where it is: inputs cleared, velocities zero, wheels straight, upright
@@ -119,6 +129,8 @@ class VehiclePhysics : public Component {
 
  private:
   void ApplySteering(float speed);
+  // Moves the built-up drive one step towards the throttle; returns it.
+  float BuildUpDrive();
   void ApplyTyres();
   void ApplyTorques(float speed);
   void ApplyAntiRoll();
@@ -126,6 +138,9 @@ class VehiclePhysics : public Component {
 
   mutable Ref<Rigidbody> body_;  // found on first use: the builder may add the body later
   float steerAngle_ = 0.0f;
+  float driveLevel_ = 0.0f;      // 0..1, how far the drive has built up
+  float driveDirection_ = 0.0f;  // sign of the throttle it built up for
+  float appliedThrottle_ = 0.0f;
   Vector3 appliedCenterOfMass_{1e9f};
 };
 
