@@ -18,6 +18,7 @@
 #include "engine/vehicle/vehicle_physics.h"
 #include "game/data/const.h"
 #include "game/driving/car_input.h"
+#include "game/driving/car_sound_setting.h"
 
 namespace content::car {
 namespace {
@@ -150,6 +151,7 @@ GameObject* BuildDrivableCar(Transform* parent, const CarVisualOptions& options)
   AddEffects(car);
   WireInput(*input, vehicle, body, AddAudio(car));
   AddAppearance(car);
+  car->AddComponent<game::CarSoundSetting>();  // starts muted when the sound setting is off
   return car;
 }
 

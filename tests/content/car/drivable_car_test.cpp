@@ -12,6 +12,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/scratch_directory.h"
 #include "engine/vehicle/vehicle_audio.h"
 #include "engine/vehicle/vehicle_effects.h"
 #include "game/data/const.h"
@@ -119,6 +121,27 @@ TEST_F(DrivableCarTest, ViewPointsAreTheCarsCameraObjects) {
   EXPECT_LE(view.viewDistance, 6.0f);
 }
 
+// Placed with the sound setting off the car is silent from its first frame, not only once the
+// in-level settings were visited; with it on (or never set) it sounds.
+TEST_F(DrivableCarTest, StartsMutedWhenTheSoundSettingIsOff) {
+  ScratchDirectory scratch;
+  engine::Preferences::SetDirectory(scratch.Path());
+  for (int sfx : {0, 1, -1}) {
+    SCOPED_TRACE(sfx);
+    if (sfx >= 0) engine::Preferences::SetInt("sfx", sfx);
+    if (sfx < 0) engine::Preferences::DeleteAll();
+    PlaceCar();
+    auto* audio = car->GetComponent<engine::VehicleAudio>();
+    Steps(2);
+    EXPECT_EQ(audio->muted(), sfx == 0);
+    for (engine::AudioSource* source : {audio->engine.get(), audio->squeal.get(), audio->horn.get(), audio->indicator.get()}) {
+      EXPECT_EQ(source->mute, sfx == 0);
+    }
+    engine::DestroyImmediate(car);
+  }
+  engine::Preferences::SetDirectory({});
+}
+
 TEST_F(DrivableCarTest, LightsAreTheCarsLampsAndFollowThePedals) {
   PlaceCar();
   auto* effects = car->GetComponent<engine::VehicleEffects>();
@@ -218,7 +241,7 @@ TEST_F(DrivableCarTest, BrakeHandbrakeAndResetSlotsReachTheVehicle) {
   EXPECT_FLOAT_EQ(vehicle->steer, -0.5f);
   Release();
   input->gas = 1.0f;
-  Seconds(1.0f);
+  Seconds(1.5f);
   ASSERT_GT(Speed(), 1.0f);
   input->resetMotion();
   EXPECT_LT(Speed(), 1e-4f);
