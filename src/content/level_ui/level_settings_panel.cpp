@@ -1,5 +1,6 @@
 // The settings panel of the level scenes, in two columns: music, sound effects, graphics quality
-// and language on the left, the steering control choice as three large tiles on the right. The
+// and language on the left, the steering control choice as three large tiles on the right with
+// the switch of the reverse view under them. The
 // level settings component colours the choices and sets the ticks and the flag whenever the
 // panel is shown; the back button returns to the pause panel.
 
@@ -10,6 +11,7 @@
 #include "content/ui_kit/buttons.h"
 #include "content/ui_kit/panels.h"
 #include "engine/core/game_object.h"
+#include "game/driving/reverse_view_toggle.h"
 #include "game/menu/settings_game.h"
 
 namespace content::level_ui {
@@ -36,10 +38,24 @@ struct Builder {
 
   // A whole row that is one button: a switch or the language.
   RectTransform* RowButton(std::string name, float y, Operation operation) const {
-    ButtonParts row = FaceButton(std::move(name), window, ThemeSprite::Card, palette::kCard);
-    Place(row.rect, anchor::kCenter, {kLeftX, y}, {kColumnWidth, kRowHeight});
+    ButtonParts row = Row(std::move(name), kLeftX, y);
     OnClick(row.button, settings, operation);
     return row.rect;
+  }
+
+  ButtonParts Row(std::string name, float x, float y) const {
+    ButtonParts row = FaceButton(std::move(name), window, ThemeSprite::Card, palette::kCard);
+    Place(row.rect, anchor::kCenter, {x, y}, {kColumnWidth, kRowHeight});
+    return row;
+  }
+
+  // The reverse view's switch, in the right column.
+  void ReverseView(float y) const {
+    ButtonParts row = Row("ReverseView", kRightX, y);
+    AddRowCaption(row.rect, icons::kUndo, "settings_reverse_view", 520);
+    auto* toggle = row.rect->gameObject()->AddComponent<game::ReverseViewToggle>();
+    toggle->tick = AddTickBox(Place(Element("Check", row.rect), anchor::kRight, {-20, 0}, {76, 76}), true);
+    OnClick(row.button, toggle, &game::ReverseViewToggle::Toggle);
   }
 
   // A switch row with its tick box at the right end. Returns the tick.
@@ -162,7 +178,9 @@ void BuildLevelSettingsPanel(HudParts& parts) {
   build.Quality(qualityTop);
   const float languageTop = qualityTop - kQualityHeight - kGap;
   build.Language(languageTop - kRowHeight / 2);
-  build.Steering(kTop, kTop - (languageTop - kRowHeight));
+  const float columnBottom = languageTop - kRowHeight;
+  build.Steering(kTop, kTop - columnBottom - kRowHeight - kGap);
+  build.ReverseView(columnBottom + kRowHeight / 2);
 
   ButtonParts back = BackButton(window.root);
   PlaceOnBottomEdge(back.rect, {320, 100});

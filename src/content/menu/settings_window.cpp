@@ -10,6 +10,7 @@
 #include "content/ui_kit/buttons.h"
 #include "content/ui_kit/panels.h"
 #include "engine/core/game_object.h"
+#include "game/driving/reverse_view_toggle.h"
 #include "game/menu/menu.h"
 #include "game/menu/settings_menu.h"
 #include "game/menu/ui_manager.h"
@@ -72,10 +73,28 @@ engine::ui::Image* Choice(MenuParts& parts, RectTransform* row, std::string name
   return choice.face;
 }
 
+// The reverse view's switch, small, under the steering row's caption: a tick box and its text.
+void ReverseViewSwitch(RectTransform* row) {
+  for (const char* part : {"Icon", "Caption"}) {
+    auto* rect = static_cast<RectTransform*>(row->Find(part));
+    rect->setAnchoredPosition(rect->anchoredPosition() + Vector2{0, 30});
+  }
+  ButtonParts button = FaceButton("ReverseView", row, ThemeSprite::Card, palette::kCard);
+  Place(button.rect, anchor::kBottomLeft, {14, 14}, {372, 64});
+  auto* toggle = button.rect->gameObject()->AddComponent<game::ReverseViewToggle>();
+  toggle->buttonSound = true;
+  toggle->tick = AddTickBox(Place(Element("Check", button.rect), anchor::kLeft, {8, 0}, {52, 52}), true);
+  AddLabel(Place(Element("Caption", button.rect), anchor::kLeft, {70, 0}, {296, 52}), "settings_reverse_view",
+           Aligned(Regular(typography::kCaptionSize), engine::ui::TextAnchor::MiddleLeft))
+      ->wrap = false;
+  OnClick(button.button, toggle, &game::ReverseViewToggle::Toggle);
+}
+
 void ControlRow(MenuParts& parts, RectTransform* window, float y) {
   game::UIManager& ui = *parts.ui;
   RectTransform* row = RowGroup(window, "Controls", y, 180);
   AddRowCaption(row, icons::kGamepad, "settings_controls", 420);
+  ReverseViewSwitch(row);
   ui.steeringImg = Choice(parts, row, "Steering", 0, kControlSize, icons::kSteeringWheel, "control_steering",
                           &game::SettingsPanel::Steering);
   ui.arrowImg = Choice(parts, row, "Arrows", 1, kControlSize, icons::kArrows, "control_arrows",

@@ -11,6 +11,7 @@ struct SettingsKeys {
   static constexpr const char* kQuality = "quality";      // a quality level, default high
   static constexpr const char* kLanguage = "language";    // 0 English (default), 1 Turkish
   static constexpr const char* kDefaultLanguage = "defaultLanguage";  // 1 once the system language was applied
+  static constexpr const char* kReverseView = "reverseView";  // 1 (default): the chase view looks back in reverse
 
   static constexpr int kSteeringWheel = 0;
   static constexpr int kArrows = 1;

@@ -11,7 +11,11 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/preferences.h"
+#include "game/driving/control_ui.h"
+#include "game/driving/game_ui.h"
 #include "game/driving/mobile_drag.h"
+#include "game/menu/settings_keys.h"
 
 namespace game {
 
@@ -79,6 +83,23 @@ engine::Transform* CameraController::LookAtPoint() const {
   return playerCar ? playerCar->transform() : nullptr;
 }
 
+bool CameraController::ReverseGear() {
+  if (const ControlUI* controls = ControlUI::instance.get()) return controls->gear;
+  if (const GameUI* controls = GameUI::instance.get()) return controls->Gear() == GameUI::kReverse;
+  return false;
+}
+
+bool CameraController::ReverseViewEnabled() { return engine::Preferences::GetInt(SettingsKeys::kReverseView, 1) != 0; }
+
+float CameraController::SwingForGear(float dt) {
+  const float target = ReverseGear() && ReverseViewEnabled() ? 1.0f : 0.0f;
+  const float step = dt / kReverseSwingSeconds;
+  reverseSwing += mathf::Clamp(target - reverseSwing, -step, step);
+  // Eased at both ends, so the view starts and settles gently.
+  const float s = reverseSwing;
+  return 180.0f * s * s * (3.0f - 2.0f * s);
+}
+
 void CameraController::Tps() {
   if (!playerCar) return;
   engine::Transform* car = playerCar->transform();
@@ -86,7 +107,8 @@ void CameraController::Tps() {
   engine::Transform* lens = cam ? cam->transform() : nullptr;
   const float dt = engine::Time::deltaTime;
 
-  wantedRotation = car->rotation() * engine::AngleAxis(orbitX, kUp) * engine::AngleAxis(orbitY, kRight);
+  const float swing = SwingForGear(dt);
+  wantedRotation = car->rotation() * engine::AngleAxis(orbitX + swing, kUp) * engine::AngleAxis(orbitY, kRight);
   if (engine::Time::time > kSnapTime) {
     currentRotation = engine::BlendRotation(currentRotation, wantedRotation, TPSRotationDamping * dt);
   } else {

@@ -19,7 +19,9 @@ class MobileDrag;
 //    and pulled in front of anything between the car and the camera;
 //  - 1, interior (InteriorCam): at the driver's eyes, with a limited look-around;
 //  - 2, hood (HoodCam): on the bonnet, looking forward.
-// Dragging over the drag area turns the view around the car (Orbit, Orbit2).
+// Dragging over the drag area turns the view around the car (Orbit, Orbit2). In reverse gear the
+// third-person view swings round to look past the car's rear, easing over kReverseSwingSeconds,
+// and swings back in drive; the "reverseView" setting (on unless 0) turns that off.
 class CameraController : public engine::Component {
  public:
   static constexpr int kThirdPerson = 0;
@@ -34,6 +36,8 @@ class CameraController : public engine::Component {
   static constexpr float kFullLeanSpeed = 50.0f;
   // Seconds of play during which the third-person view snaps instead of smoothing.
   static constexpr float kSnapTime = 1.0f;
+  // How long the third-person view takes to swing round to the rear in reverse, and back.
+  static constexpr float kReverseSwingSeconds = 0.8f;
 
   engine::Ref<engine::VehiclePhysics> playerCar;
   engine::Ref<engine::Rigidbody> playerRigid;
@@ -60,6 +64,13 @@ class CameraController : public engine::Component {
   engine::VehicleView vehicleView;
   float orbitSmooth = 10.0f;
   engine::Quaternion orbitRotation{1, 0, 0, 0};
+  // How far the third-person view has swung towards the rear: 0 behind the car, 1 looking back.
+  float reverseSwing = 0.0f;
+
+  // Whether the car is in reverse gear on the scene's controls (either control canvas).
+  static bool ReverseGear();
+  // Whether the "reverseView" setting lets the view look back in reverse.
+  static bool ReverseViewEnabled();
 
   // Takes the camera under this object, the first car in the scene and the car's view points.
   void Initialize();
@@ -82,6 +93,8 @@ class CameraController : public engine::Component {
 
  private:
   engine::Transform* LookAtPoint() const;
+  // Moves reverseSwing a frame towards the gear's side; the eased yaw it gives, degrees.
+  float SwingForGear(float dt);
   // The drag's movement added to the look-around angles.
   void AddDrag();
   // Puts this object at a point of the car, turning it (effectively at once) to `wanted`.

@@ -5,8 +5,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "engine/platform/preferences.h"
 #include "game/driving/camera_controller.h"
 #include "game/driving/camera_face.h"
+#include "game/driving/control_ui.h"
 #include "game/driving/camera_test_world.h"
 #include "game/driving/mobile_drag.h"
 
@@ -48,6 +50,35 @@ TEST_F(CameraTest, ThirdPersonSnapsDuringTheFirstSecondThenSmooths) {
   EXPECT_LT(behind, 89.0f);
   Frames(60);
   EXPECT_LT(AngleBetween(rig->currentRotation, Car()->rotation()), 0.5f);
+}
+
+// In reverse gear the third-person view swings round to look past the rear, gradually (part of
+// the way after a fifth of a second), and back behind the car in drive; with the "reverseView"
+// setting at 0 it stays behind.
+TEST_F(CameraTest, InReverseTheChaseViewSwingsRoundToLookPastTheRear) {
+  auto* controls = engine::GameObject::Create("Controls")->AddComponent<ControlUI>();
+  harness->Seconds(1.5f);
+  // Where the rig stands along the car's forward axis: negative behind it, positive ahead.
+  auto along = [this] { return glm::dot(Rig()->position() - Car()->position(), Car()->forward()); };
+  ASSERT_LT(along(), -4.0f);
+
+  controls->GearD();  // reverse
+  harness->Seconds(0.2f);
+  const float swung = AngleBetween(rig->currentRotation, Car()->rotation());
+  EXPECT_GT(swung, 5.0f);
+  EXPECT_LT(swung, 90.0f) << "it swings, it does not jump";
+  harness->Seconds(1.5f);
+  EXPECT_GT(along(), 4.0f) << "ahead of the car, looking back past its rear";
+  EXPECT_LT(glm::dot(Rig()->forward(), Car()->forward()), -0.9f);
+
+  controls->GearR();  // forward again
+  harness->Seconds(1.7f);
+  EXPECT_LT(along(), -4.0f);
+
+  engine::Preferences::SetInt("reverseView", 0);
+  controls->GearD();
+  harness->Seconds(1.7f);
+  EXPECT_LT(along(), -4.0f) << "the setting keeps the view behind";
 }
 
 TEST_F(CameraTest, ACameraStartedLateBeginsBehindTheCar) {
