@@ -16,7 +16,7 @@ class DirectStart : public GameRun {
 const std::string kGas = "LevelCanvas/ControlCanvas/Pedals/Gas";
 const std::string kBrake = "LevelCanvas/ControlCanvas/Pedals/Brake";
 // Level 1 is a wide bay straight ahead (see the parking flow).
-const std::string kParkLevelOne = "wait 1\nhold " + kGas + " 3.65\nhold " + kBrake + " 1.5\nwait 2.5\n";
+const std::string kParkLevelOne = "wait 1\nhold " + kGas + " 3.9\nhold " + kBrake + " 1.5\nwait 2.5\n";
 
 // A first start has level 1 unlocked: the direct start plays it as the menu would, so finishing
 // it unlocks level 2.

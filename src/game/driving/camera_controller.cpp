@@ -12,10 +12,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
+#include "engine/vehicle/vehicle_effects.h"
 #include "game/driving/control_ui.h"
-#include "game/driving/game_ui.h"
 #include "game/driving/mobile_drag.h"
-#include "game/menu/settings_keys.h"
+#include "game/data/settings_keys.h"
 
 namespace game {
 
@@ -83,10 +83,11 @@ engine::Transform* CameraController::LookAtPoint() const {
   return playerCar ? playerCar->transform() : nullptr;
 }
 
-bool CameraController::ReverseGear() {
+bool CameraController::ReverseGear() const {
   if (const ControlUI* controls = ControlUI::instance.get()) return controls->gear;
-  if (const GameUI* controls = GameUI::instance.get()) return controls->Gear() == GameUI::kReverse;
-  return false;
+  // Other controls (the gear lever) show the car's reversing lights exactly while in reverse.
+  const engine::VehicleEffects* lights = playerCar ? playerCar->GetComponent<engine::VehicleEffects>() : nullptr;
+  return lights && lights->reverseLights && lights->reverseLights->activeSelf();
 }
 
 bool CameraController::ReverseViewEnabled() { return engine::Preferences::GetInt(SettingsKeys::kReverseView, 1) != 0; }

@@ -67,8 +67,9 @@ class CameraController : public engine::Component {
   // How far the third-person view has swung towards the rear: 0 behind the car, 1 looking back.
   float reverseSwing = 0.0f;
 
-  // Whether the car is in reverse gear on the scene's controls (either control canvas).
-  static bool ReverseGear();
+  // Whether the car is in reverse gear: the control canvas's gear, or else the followed car's
+  // reversing lights (which the timed-parking gear lever switches).
+  bool ReverseGear() const;
   // Whether the "reverseView" setting lets the view look back in reverse.
   static bool ReverseViewEnabled();
 

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/preferences.h"
 #include "engine/vehicle/vehicle_audio.h"
-#include "game/menu/settings_keys.h"
+#include "game/data/settings_keys.h"
 
 namespace game {
 

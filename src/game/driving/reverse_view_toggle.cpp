@@ -2,7 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "game/driving/camera_controller.h"
-#include "game/menu/settings_keys.h"
+#include "game/data/settings_keys.h"
 #include "game/menu/sound_manager.h"
 
 namespace game {
