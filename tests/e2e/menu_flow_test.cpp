@@ -91,6 +91,34 @@ TEST_F(MenuFlow, BackSoonAfterNoShowsTheQuitConfirmationOverItsBackdrop) {
   }
 }
 
+// A finished level is played again from the mode's level grid: it pays again and unlocks
+// nothing more.
+TEST_F(MenuFlow, AFinishedLevelIsPlayedAgainFromTheLevelGrid) {
+  extraArgs = {"--seed", "1"};
+  // Level 1 is a wide bay straight ahead: so much gas brings the car into it, the brake stops it.
+  const std::string park =
+      "expect-scene 1\nwait 1\nhold LevelCanvas/ControlCanvas/Pedals/Gas 3.65\n"
+      "hold LevelCanvas/ControlCanvas/Pedals/Brake 1.5\nwait 2.5\nexpect-active LevelCanvas/Completed\n"
+      "tap LevelCanvas/Completed/MainMenu\nwait 2\nexpect-scene 0\n";
+  ASSERT_EQ(RunScript(kPastWelcome + "tap Canvas/DownMenu/Play\nwait 1\ntap Canvas/GameMode/Parking\nwait 2\n" + park,
+                      Data()),
+            0)
+      << last.output;
+  const int firstPay = Money(Data());
+  ASSERT_EQ((*Record(Data(), "gd"))["unlockedParking"], 2);
+
+  ASSERT_EQ(RunScript("wait 1\ntap Canvas/DownMenu/Play\nwait 1\ntap Canvas/GameMode/Parking/Levels\nwait 1\n"
+                      "expect-active Canvas/LevelGrid\nexpect-active Canvas/LevelGrid/Level1/Tick\n"
+                      "expect-active Canvas/LevelGrid/Level3/Lock\n"
+                      "tap Canvas/LevelGrid/Level3\nwait 1\nexpect-scene 0\n"  // locked: nothing
+                      "tap Canvas/LevelGrid/Level1\nwait 2\n" + park,
+                      Data()),
+            0)
+      << last.output;
+  EXPECT_EQ((*Record(Data(), "gd"))["unlockedParking"], 2);
+  EXPECT_GT(Money(Data()), firstPay + 100);  // level 1 pays 100 and a bonus again
+}
+
 TEST_F(MenuFlow, ASocialChannelPaysOnceAndSecondsAfterTheFirstPress) {
   const std::string rewards = "tap Canvas/DownMenu/Rewards\nwait 1\ntap Canvas/GooglePlay/Facebook\n";
   ASSERT_EQ(RunScript(kPastWelcome + rewards + "wait 1.3\n", Data("early")), 0) << last.output;

@@ -11,9 +11,11 @@ for name in main_menu settings_en settings_tr quit_confirmation loading; do
   "$game" --headless --data-dir "$data" --script "tests/scripts/$name.txt"
   rm -rf "$data"
 done
-# The skill panel starts from a saved progress record, so that passed, current and locked ranks
-# all show.
-data=$(mktemp -d)
-"$game" save encode gd tests/scripts/skill_panel_save.json --data-dir "$data" >/dev/null
-"$game" --headless --data-dir "$data" --script tests/scripts/skill_panel.txt
-rm -rf "$data"
+# The skill panel and the level grid start from a saved progress record, so that passed, current
+# and locked ranks and levels all show.
+for name in skill_panel level_grid; do
+  data=$(mktemp -d)
+  "$game" save encode gd tests/scripts/skill_panel_save.json --data-dir "$data" >/dev/null
+  "$game" --headless --data-dir "$data" --script "tests/scripts/$name.txt"
+  rm -rf "$data"
+done

@@ -40,17 +40,11 @@ engine::ui::Text* ResultRow(RectTransform* window, std::string name, float y, fl
   return text;
 }
 
-// Three gold stars under the ribbon, the middle one larger and higher.
-void Stars(RectTransform* window, float y) {
-  struct Star {
-    float x, lift, size;
-  } const stars[] = {{-118, 0, 78}, {0, 16, 104}, {118, 0, 78}};
-  int index = 0;
-  for (const Star& star : stars) {
-    RectTransform* rect = Place(Element("Star" + std::to_string(index++), window), anchor::kCenter,
-                                {star.x, y + star.lift}, {star.size + 20, star.size + 20});
-    AddIcon(rect, icons::kStar, star.size, palette::kStar);
-  }
+// A green disc with a tick under the ribbon: the level is done. (No rating stars: nothing in a
+// parking level grades how well it was parked, so stars would promise a score there is not.)
+void DoneBadge(RectTransform* window, float y) {
+  RectTransform* badge = Place(Element("Done", window), anchor::kCenter, {0, y}, {112, 112});
+  AddBadge(badge, palette::kConfirm, icons::kCheck, 58);
 }
 
 }  // namespace
@@ -86,7 +80,7 @@ void BuildSuccessPanel(HudParts& parts) {
   TintRibbon(window.title, palette::kConfirm);
   parts.hud.completed = window.root->gameObject();
 
-  Stars(window.root, 286);
+  DoneBadge(window.root, 290);
   LevelHud& hud = parts.hud;
   hud.parkingEarningText = ResultRow(window.root, "Earning", 170, kRowHeight, palette::kCard, icons::kFlagCheckered,
                                      options.earningKey, true, typography::kMoneySize - 4);

@@ -1,5 +1,6 @@
 // The mode choice: six cards, the three level modes on top and the free-drive maps and the timed
-// parking variant below, each loading its scene through Menu::SelectMode.
+// parking variant below, each loading its scene through Menu::SelectMode; the level modes' cards
+// also open their level grid.
 
 #include <array>
 
@@ -30,6 +31,7 @@ struct ModeCard {
   char32_t icon;
   const char* titleKey;
   const char* hintKey;
+  bool hasLevels = false;  // a level mode, with a level grid
 };
 
 void Card(MenuParts& parts, RectTransform* window, const ModeCard& mode, int column, int row) {
@@ -46,6 +48,14 @@ void Card(MenuParts& parts, RectTransform* window, const ModeCard& mode, int col
   AddLabel(hint, mode.hintKey, Regular(typography::kCaptionSize, Color::White().WithAlpha(0.85f)))->wrap = false;
 
   OnClick(card.button, parts.menu, &game::Menu::SelectMode, mode.scene);
+
+  // The level modes' cards carry a button to their level grid in the top-right corner; the card
+  // itself goes on at the highest unlocked level.
+  if (mode.hasLevels) {
+    ButtonParts levels = IconButton("Levels", card.rect, Color::White().WithAlpha(0.25f), icons::kFlagCheckered, 34);
+    Place(levels.rect, anchor::kTopRight, {-14, -14}, {84, 76});
+    OnClick(levels.button, parts.menu, &game::Menu::Levels, mode.scene);
+  }
 }
 
 }  // namespace
@@ -55,10 +65,10 @@ void BuildGameModePanel(MenuParts& parts) {
   parts.ui->gameMode = window.root;
 
   const std::array<ModeCard, 6> modes{{
-      {"Parking", game::SceneNumbers::kParking, palette::kFacebook, icons::kCar, "mode_parking", "mode_parking_hint"},
+      {"Parking", game::SceneNumbers::kParking, palette::kFacebook, icons::kCar, "mode_parking", "mode_parking_hint", true},
       {"Slalom", game::SceneNumbers::kSlalom, palette::kAccent, icons_extra::kRandom, "mode_slalom",
-       "mode_slalom_hint"},
-      {"Drift", game::SceneNumbers::kDrift, palette::kInstagram, icons_extra::kFire, "mode_drift", "mode_drift_hint"},
+       "mode_slalom_hint", true},
+      {"Drift", game::SceneNumbers::kDrift, palette::kInstagram, icons_extra::kFire, "mode_drift", "mode_drift_hint", true},
       {"Airport", parts.scenes.airport, Color::FromBytes(0, 166, 170), icons::kPlane, "mode_airport",
        "mode_free_drive"},
       {"City", parts.scenes.city, Color::FromBytes(124, 82, 238), icons::kBuilding, "mode_city", "mode_free_drive"},

@@ -45,6 +45,7 @@ void BuildDownMenu(MenuParts& parts);
 void BuildGaragePanels(MenuParts& parts);
 void BuildBlueBackground(MenuParts& parts);
 void BuildGameModePanel(MenuParts& parts);
+void BuildLevelGridPanel(MenuParts& parts);
 void BuildSettingsPanel(MenuParts& parts);
 void BuildSkillPanel(MenuParts& parts);
 void BuildSocialPanel(MenuParts& parts);

@@ -87,6 +87,7 @@ void BuildMenuScene() {
   BuildGaragePanels(parts);
   BuildBlueBackground(parts);
   BuildGameModePanel(parts);
+  BuildLevelGridPanel(parts);
   BuildSettingsPanel(parts);
   BuildSkillPanel(parts);
   BuildSocialPanel(parts);

@@ -16,6 +16,7 @@ class LevelButton : public engine::Component {
   engine::Ref<engine::ui::Image> tickImg;
   engine::Ref<engine::ui::Button> btn;
   engine::Ref<engine::ui::Text> rewardText;
+  engine::Ref<engine::ui::Text> numberText;  // the level's number
 };
 
 }  // namespace game

@@ -9,9 +9,11 @@ namespace game {
 
 void LevelSelect::Awake() { ClaimInstance(instance, this); }
 
-void LevelSelect::OpenLevel(int i) {
+void LevelSelect::OpenLevel(int i) { OpenModeLevel(SceneNumbers::kParking, i); }
+
+void LevelSelect::OpenModeLevel(int scene, int i) {
   SaveManager::instance->selectedLevel = i;
-  StartCoroutine(LoadingRoutine(SceneNumbers::kParking, false));
+  StartCoroutine(LoadingRoutine(scene, false));
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 
 struct LevelData;
 
-// The level selector: opens a chosen parking level behind the loading screen.
+// The level selector: opens a chosen level behind the loading screen.
 class LevelSelect : public engine::Component {
  public:
   static inline engine::Ref<LevelSelect> instance;
@@ -19,6 +19,8 @@ class LevelSelect : public engine::Component {
 
   // Plays parking level number i (counting from 1). Does not save.
   void OpenLevel(int i);
+  // Plays level number i of the level mode of scene `scene` (the level grids). Does not save.
+  void OpenModeLevel(int scene, int i);
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/data/safety_action.h"
 #include "game/data/save_manager.h"
 #include "game/data/scene_numbers.h"
+#include "game/menu/level_grid.h"
 #include "game/menu/menu_overlay.h"
 #include "game/menu/run_once_window.h"
 #include "game/menu/scene_loading.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int kMenuFrameRate = 30;
 // Off-screen resting places of the panels the garage moves.
 constexpr float kPanelBelow = -500.0f;
+constexpr float kPanelAbove = 500.0f;
 constexpr float kCornerOut = -100.0f;
 constexpr float kCornerIn = 15.0f;
 constexpr float kGarageButtonIn = 10.0f;
@@ -70,6 +72,18 @@ void Menu::SelectMode(int i) {
     default: break;  // a free-drive map: no level number
   }
   StartCoroutine(LoadingRoutine(i, true));
+  PlayButtonSoundIfAny();
+}
+
+void Menu::Levels(int scene) {
+  isFirstScene = false;
+  if (auto* grid = Ui().levelGrid->gameObject()->GetComponent<LevelGrid>()) grid->Show(scene);
+  Utils::ShowMenu(Ui().levelGrid, Ui().gameMode, kPanelAbove);
+  PlayButtonSoundIfAny();
+}
+
+void Menu::BackLevels() {
+  Utils::ShowMenu(Ui().gameMode, Ui().levelGrid, kPanelAbove);
   PlayButtonSoundIfAny();
 }
 

@@ -40,6 +40,10 @@ class Menu : public engine::Component {
   // Continues mode i (1 parking, 2 slalom, 3 drift) at its highest unlocked level, or opens the
   // scene numbered i as it is (the free-drive maps); saves both records first.
   void SelectMode(int i);
+  // From the mode choice to the level grid of the level mode of scene `scene` (LevelGrid), and
+  // back; the grid takes the mode panel's place over the same backdrop.
+  void Levels(int scene);
+  void BackLevels();
   void CustomizeMenu();
   void Settings();
   void GooglePlay();

@@ -31,6 +31,7 @@ class UIManager : public engine::Component {
   Ref<RectTransform> skillLevel;  // skill ladder
   Ref<RectTransform> googlePlay;  // social rewards
   Ref<RectTransform> quitPopUp;
+  Ref<RectTransform> levelGrid;  // a level mode's levels, reached from the mode choice
 
   // Backdrops: behind the main pop-ups and the first-car window; behind the purchase confirmation.
   Ref<RectTransform> blueBackground;

@@ -13,6 +13,9 @@
 #include "engine/input/key.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
+#include "game/levels/level_resolution.h"
+#include "game/menu/level_button.h"
+#include "game/menu/level_grid.h"
 #include "game/menu/level_select.h"
 #include "game/menu/menu.h"
 #include "game/menu/menu_overlay.h"
@@ -425,6 +428,144 @@ TEST_F(MenuTest, GarageBackOperationsCloseTheirOwnPanelAndSlideTheGarageIn) {
       EXPECT_FLOAT_EQ((ui->*other.panel)->anchoredPosition().y, -500.0f) << other.name;
     }
   }
+}
+
+// The level grid of a mode: its levels a page at a time, finished ones ticked, the next one and
+// those before it playable, the rest locked, each with the money of the list entry it plays.
+class LevelGridTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    ui->levelGrid = NewPanel("levelGrid", ui->transform(), {0.0f, 500.0f}, false);
+    grid = ui->levelGrid->gameObject()->AddComponent<LevelGrid>();
+    // Parking: 30 entries paying 100, 101, ... (past the end the list repeats from entry 4 on);
+    // slalom: 2 entries.
+    std::vector<std::int32_t> parking(30);
+    for (std::size_t i = 0; i < parking.size(); ++i) parking[i] = 100 + static_cast<std::int32_t>(i);
+    grid->modes = {{1, "mode_parking", parking}, {2, "mode_slalom", {150, 200}}, {3, "mode_drift", {}}};
+    for (int k = 0; k < LevelGrid::kPerPage; ++k) {
+      GameObject* o = GameObject::CreateWith<engine::ui::RectTransform>("Level" + std::to_string(k + 1),
+                                                                        ui->levelGrid);
+      auto* button = o->AddComponent<LevelButton>();
+      button->btn = o->AddComponent<engine::ui::Button>();
+      button->lockImg = NewImage("lock", o->transform());
+      button->tickImg = NewImage("tick", o->transform());
+      button->numberText = GameObject::CreateWith<engine::ui::RectTransform>("number", o->transform())
+                               ->AddComponent<engine::ui::Text>();
+      button->rewardText = GameObject::CreateWith<engine::ui::RectTransform>("reward", o->transform())
+                               ->AddComponent<engine::ui::Text>();
+      grid->buttons.emplace_back(button);
+    }
+    grid->pageText = GameObject::CreateWith<engine::ui::RectTransform>("page", ui->levelGrid)
+                         ->AddComponent<engine::ui::Text>();
+  }
+
+  // What button k shows: "" when hidden, else its number, then "L" locked, "T" ticked, "P"
+  // playable, and its money.
+  std::string Shows(int k) {
+    LevelButton* b = grid->buttons[static_cast<std::size_t>(k)];
+    if (!b->gameObject()->activeSelf()) return "";
+    std::string shown = b->numberText->text;
+    if (b->lockImg->gameObject()->activeSelf()) shown += " L";
+    if (b->tickImg->gameObject()->activeSelf()) shown += " T";
+    if (b->btn->interactable) shown += " P";
+    if (b->rewardText->gameObject()->activeSelf()) shown += " " + b->rewardText->text;
+    return shown;
+  }
+
+  LevelGrid* grid = nullptr;
+};
+
+TEST_F(LevelGridTest, ShowsTheModesLevelsByStateOnThePageOfTheNextLevel) {
+  struct Case {
+    const char* name;
+    int scene;
+    std::int32_t unlocked;
+    std::int32_t page;       // shown first (from 0)
+    std::int32_t pages;
+    std::vector<std::pair<int, std::string>> buttons;  // button k and what it shows
+  };
+  const std::vector<Case> cases{
+      {"a new player", 1, 1, 0, 2, {{0, "1 P 100"}, {1, "2 L"}, {14, "15 L"}}},
+      {"level 3 next", 1, 3, 0, 2, {{0, "1 T P 100"}, {1, "2 T P 101"}, {2, "3 P 102"}, {3, "4 L"}}},
+      {"level 20 next", 1, 20, 1, 2, {{0, "16 T P 115"}, {4, "20 P 119"}, {5, "21 L"}, {14, "30 L"}}},
+      // Past the list's end the grid grows with the player; level 31 plays entry 4 again.
+      {"past the list", 1, 32, 2, 3, {{0, "31 T P 104"}, {1, "32 P 105"}, {2, ""}}},
+      {"two slalom entries", 2, 1, 0, 1, {{0, "1 P 150"}, {1, "2 L"}, {2, ""}}},
+      {"slalom starts over", 2, 4, 0, 1, {{2, "3 T P 150"}, {3, "4 P 200"}, {4, ""}}},
+      {"a list not read", 3, 1, 0, 1, {{0, "1 P"}, {1, ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    save->unlockedParking = save->unlockedSlalom = save->unlockedDrift = c.unlocked;
+    grid->Show(c.scene);
+    EXPECT_EQ(grid->page(), c.page);
+    EXPECT_EQ(grid->PageCount(), c.pages);
+    EXPECT_EQ(grid->pageText->text, std::to_string(c.page + 1) + " / " + std::to_string(c.pages));
+    for (const auto& [k, shown] : c.buttons) EXPECT_EQ(Shows(k), shown) << "button " << k;
+  }
+}
+
+TEST_F(LevelGridTest, PagesTurnWithinTheGridAndTheLastPossibleLevelHasItsPage) {
+  save->unlockedParking = 17;
+  grid->Show(1);
+  EXPECT_EQ(grid->page(), 1);
+  grid->NextPage();  // there is no third page
+  EXPECT_EQ(grid->page(), 1);
+  grid->PreviousPage();
+  EXPECT_EQ(grid->page(), 0);
+  EXPECT_EQ(Shows(0), "1 T P 100");
+  grid->PreviousPage();
+  EXPECT_EQ(grid->page(), 0);
+
+  // A player far past the list: only the page of the next level is built.
+  save->unlockedParking = 2'147'483'647;
+  grid->Show(1);
+  EXPECT_EQ(grid->PageCount(), 143'165'577);
+  EXPECT_EQ(grid->page(), 143'165'576);
+  EXPECT_EQ(Shows(0), "2147483641 T P " + std::to_string(100 + *ParkingEntryIndex(2'147'483'640, 30)));
+  EXPECT_EQ(Shows(6), "2147483647 P " + std::to_string(100 + *ParkingEntryIndex(2'147'483'646, 30)));
+  EXPECT_EQ(Shows(7), "");
+}
+
+TEST_F(LevelGridTest, AnUnlockedLevelPlaysFromTheGridALockedOneDoesNot) {
+  GameObject::Create("LevelSelect")->AddComponent<LevelSelect>();
+  save->unlockedParking = 3;
+  save->selectedLevel = 3;
+  grid->Show(1);
+  grid->Play(3);  // level 4 of 30: locked
+  EXPECT_EQ(save->selectedLevel, 3);
+  EXPECT_FALSE(Shown(ui->loading));
+  grid->Play(0);  // level 1, finished: played again
+  EXPECT_EQ(save->selectedLevel, 1);
+  EXPECT_TRUE(Shown(ui->loading));
+  Frames(5);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), 1);
+}
+
+TEST_F(LevelGridTest, TheModeChoiceOpensAModesGridAndBackReturnsToIt) {
+  Menu* menu = StartMenu();
+  save->unlockedDrift = 2;
+  menu->Play();
+  Seconds(0.6f);
+  menu->Levels(3);
+  EXPECT_FALSE(menu->isFirstScene);
+  EXPECT_EQ(grid->mode()->scene, 3);
+  Seconds(0.6f);
+  EXPECT_TRUE(Shown(ui->levelGrid));
+  EXPECT_FLOAT_EQ(ui->levelGrid->anchoredPosition().y, 0.0f);
+  EXPECT_FALSE(Shown(ui->gameMode));
+  EXPECT_TRUE(Shown(ui->blueBackground));
+  Harness().PressKey(engine::Key::Escape);  // not from here
+  Seconds(0.6f);
+  EXPECT_FALSE(Shown(ui->quitPopUp));
+
+  menu->BackLevels();
+  Seconds(0.6f);
+  EXPECT_FALSE(Shown(ui->levelGrid));
+  EXPECT_FLOAT_EQ(ui->levelGrid->anchoredPosition().y, 500.0f);
+  EXPECT_TRUE(Shown(ui->gameMode));
+  EXPECT_FLOAT_EQ(ui->gameMode->anchoredPosition().y, 0.0f);
 }
 
 class SelectModeTest : public MenuTest {
