@@ -13,5 +13,5 @@ done
 # The promotion pop-up starts from a progress record that meets the first rank's targets.
 data=$(mktemp -d)
 "$game" save encode gd tests/scripts/parking_promotion_save.json --data-dir "$data" >/dev/null
-"$game" --headless --scene 1 --seed 3 --data-dir "$data" --script tests/scripts/parking_promotion.txt
+"$game" --headless --scene 1 --level 1 --seed 3 --data-dir "$data" --script tests/scripts/parking_promotion.txt
 rm -rf "$data"

@@ -60,8 +60,10 @@ CarMaterials MakeShared() {
   m.body = LitMaterial("carBody", {0.085f, 0.085f, 0.09f});
   m.chrome = LitMaterial("chrome", {0.80f, 0.82f, 0.85f}, {0.06f, 0.06f, 0.07f});
   m.under = LitMaterial("underbody", {0.035f, 0.035f, 0.035f});
-  m.interior = LitMaterial("interior", {0.16f, 0.16f, 0.17f});
-  m.seat = LitMaterial("seat", {0.22f, 0.22f, 0.25f});
+  // The cabin is in the roof's shade (the renderer casts no shadows): dark, so that seen through
+  // the glass it reads as under a roof, not open to the sky.
+  m.interior = LitMaterial("interior", {0.09f, 0.09f, 0.10f});
+  m.seat = LitMaterial("seat", {0.12f, 0.12f, 0.14f});
   m.tyre = LitMaterial("tyre", {0.07f, 0.07f, 0.075f});
   m.rim = LitMaterial("rim", {0.70f, 0.71f, 0.73f}, {0.04f, 0.04f, 0.04f});
   m.headlightLens = LitMaterial("headlightLens", {0.80f, 0.83f, 0.86f}, {0.08f, 0.08f, 0.09f});
@@ -92,7 +94,9 @@ const CarMaterials& SharedCarMaterials() {
 CarMaterials MakeCarMaterials(const engine::Color& paint, const engine::Color& windowTint) {
   CarMaterials m = SharedCarMaterials();
   m.paint = LitMaterial("carPaint", paint);
-  m.window = LitMaterial("window", windowTint);
+  // The glass gives off a faint cool sheen of the sky over whatever tint it wears, so it reads
+  // as a pane (and the roof above it as closed) even where the cabin shows through.
+  m.window = LitMaterial("window", windowTint, kWindowSheen);
   m.window->SetTransparent(true);
   m.window->cull = engine::CullMode::None;
   m.sticker = LitMaterial("sticker", Color::White());

@@ -12,6 +12,8 @@ using MaterialPtr = std::shared_ptr<engine::Material>;
 // Default colours of a new car.
 inline constexpr engine::Color kDefaultPaint{0.72f, 0.08f, 0.06f, 1.0f};
 inline constexpr engine::Color kDefaultWindowTint{0.10f, 0.13f, 0.16f, 0.55f};
+// The window glass's own glow, a reflection of the sky, whatever the tint.
+inline constexpr engine::Color kWindowSheen{0.20f, 0.25f, 0.31f, 1.0f};
 
 // The materials a car is drawn with, all of the "lit" program. Each car has its own paint,
 // window and sticker materials (the garage recolours them); the others are shared by every car.

@@ -81,7 +81,9 @@ void PlaceMounts(CarMeshes& m) {
   const float textZ = -1.10f;
   m.windowText = {{0, body::Top(textZ) + 0.004f, textZ}, FacingOutOfTop(textZ)};
   m.driverView = {{-0.36f, 1.15f, -0.40f}, {}};
-  m.hoodView = {{0, 1.06f, 0.80f}, {}};
+  // Low over the bonnet, ahead of the windscreen: the bonnet shows as a strip with its front edge.
+  const float hoodViewZ = 1.62f;
+  m.hoodView = {{0, body::Top(hoodViewZ) + 0.09f, hoodViewZ}, {}};
 }
 
 CarMeshes Build(const CarDetail& detail) {

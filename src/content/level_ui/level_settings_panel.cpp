@@ -52,7 +52,9 @@ struct Builder {
   // The reverse view's switch, in the right column.
   void ReverseView(float y) const {
     ButtonParts row = Row("ReverseView", kRightX, y);
-    AddRowCaption(row.rect, icons::kUndo, "settings_reverse_view", 520);
+    engine::ui::Text* caption = AddRowCaption(row.rect, icons::kUndo, "settings_reverse_view", 510);
+    caption->bestFit = true;  // clear of the tick in either language
+    caption->minFontSize = caption->fontSize * 0.75f;
     auto* toggle = row.rect->gameObject()->AddComponent<game::ReverseViewToggle>();
     toggle->tick = AddTickBox(Place(Element("Check", row.rect), anchor::kRight, {-20, 0}, {76, 76}), true);
     OnClick(row.button, toggle, &game::ReverseViewToggle::Toggle);

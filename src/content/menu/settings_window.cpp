@@ -84,9 +84,12 @@ void ReverseViewSwitch(RectTransform* row) {
   auto* toggle = button.rect->gameObject()->AddComponent<game::ReverseViewToggle>();
   toggle->buttonSound = true;
   toggle->tick = AddTickBox(Place(Element("Check", button.rect), anchor::kLeft, {8, 0}, {52, 52}), true);
-  AddLabel(Place(Element("Caption", button.rect), anchor::kLeft, {70, 0}, {296, 52}), "settings_reverse_view",
-           Aligned(Regular(typography::kCaptionSize), engine::ui::TextAnchor::MiddleLeft))
-      ->wrap = false;
+  engine::ui::Text* caption =
+      AddLabel(Place(Element("Caption", button.rect), anchor::kLeft, {70, 0}, {296, 52}), "settings_reverse_view",
+               Aligned(Regular(typography::kCaptionSize), engine::ui::TextAnchor::MiddleLeft));
+  caption->wrap = false;
+  caption->bestFit = true;  // within its switch in either language
+  caption->minFontSize = caption->fontSize * 0.75f;
   OnClick(button.button, toggle, &game::ReverseViewToggle::Toggle);
 }
 

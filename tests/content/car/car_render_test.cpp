@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "content/car/body_shape.h"
 #include "content/car/car_look.h"
 #include "content/car/car_names.h"
 #include "content/car/car_parts.h"
@@ -124,6 +125,26 @@ TEST_F(CarRenderTest, PlayerCarReadsFromEveryCamera) {
   Image bonnet = Shoot("car_bonnet", hood->position(), hood->position() + Vector3(0, -0.15f, 3));
   Rgba8 paint = bonnet.At(kWidth / 2, kHeight - 5);
   EXPECT_GT(paint.r, 2 * paint.g) << "the bonnet below the view";
+}
+
+// From the chase camera's place behind the car the rear window reads as a pane of glass under
+// the roof: an even sheen of the sky across it, the cabin's shapes (seat backs, head rests,
+// the gaps between them) only faint behind it, not standing out as in a car without a roof.
+TEST_F(CarRenderTest, TheRearWindowReadsAsGlassFromBehind) {
+  BuildPlayerCarVisual(nullptr);
+  Image chase = Shoot("car_chase_glass", {0, 2.4f, -6.5f}, {0, 0.9f, 0});
+  int darkest = 3 * 255, brightest = 0;
+  for (float x : {-0.35f, -0.15f, 0.0f, 0.15f, 0.35f}) {
+    for (float z : {-1.30f, -1.20f, -1.10f}) {
+      const Rgba8 p = PixelAt(chase, {x, body::Top(z) + 0.005f, z});
+      const int sum = p.r + p.g + p.b;
+      darkest = std::min(darkest, sum);
+      brightest = std::max(brightest, sum);
+    }
+  }
+  RecordProperty("rearWindow", std::to_string(darkest) + ".." + std::to_string(brightest));
+  EXPECT_GT(darkest, 110) << "the glass gives back the sky's light";
+  EXPECT_GT(darkest * 4, brightest * 3) << "even across the pane: the cabin shows only faintly";
 }
 
 TEST_F(CarRenderTest, FourParkedCarsInTheirColours) {

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "content/car/body_shape.h"
+#include "content/car/car_dimensions.h"
 #include "content/car/car_look.h"
 #include "content/car/car_names.h"
 #include "content/car/drivable_body_colliders.h"
@@ -140,6 +143,26 @@ TEST_F(DrivableCarTest, StartsMutedWhenTheSoundSettingIsOff) {
     engine::DestroyImmediate(car);
   }
   engine::Preferences::SetDirectory({});
+}
+
+// The bonnet view sits low over the bonnet, ahead of the windscreen: through the level camera's
+// 60 degree field of view the bonnet shows as a strip along the bottom of the screen (its front
+// edge, the highest point of it in view, well below the middle), not a slab over a third of it.
+TEST_F(DrivableCarTest, TheBonnetViewShowsTheBonnetAsAStripAlongTheBottom) {
+  PlaceCar();
+  const engine::Vector3 eye = car->transform()->InverseTransformPoint(vehicle->view.frontView->position());
+  float nearest = 90.0f;  // the smallest angle below the horizon at which the bonnet is seen
+  for (float z = eye.z + 0.05f; z <= dims::kBodyFrontZ; z += 0.01f) {
+    for (float x = -0.6f; x <= 0.6f; x += 0.1f) {
+      const float below = eye.y - body::TopHeightAt(z, x);
+      ASSERT_GT(below, 0.0f) << "the view is above the bonnet at " << z;
+      nearest = std::min(nearest, std::atan2(below, z - eye.z) * 57.29578f);
+    }
+  }
+  const float share = (30.0f - nearest) / 60.0f;  // of the screen's height
+  RecordProperty("bonnetShare", std::to_string(share));
+  EXPECT_GT(share, 0.08f) << "the bonnet is still in view";
+  EXPECT_LT(share, 0.25f);
 }
 
 TEST_F(DrivableCarTest, LightsAreTheCarsLampsAndFollowThePedals) {

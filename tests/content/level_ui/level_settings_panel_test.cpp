@@ -71,5 +71,24 @@ TEST_F(LevelSettingsPanelTest, SwitchesQualityAndLanguageRowsReachTheSettings) {
   EXPECT_EQ(settings->languageImg->sprite, settings->flagTR);
 }
 
+// The reverse view's switch: on by default, a tap stores 0 and clears its tick, the next stores 1
+// again; shown again later, the tick shows what is stored.
+TEST_F(LevelSettingsPanelTest, TheReverseViewSwitchStoresItsSetting) {
+  Build();
+  OpenSettings();
+  engine::GameObject* tick = Part("Settings/ReverseView/Check/Tick");
+  ASSERT_NE(tick, nullptr);
+  EXPECT_TRUE(tick->activeSelf());
+  FingerTap(Part("Settings/ReverseView"));
+  EXPECT_EQ(engine::Preferences::GetInt("reverseView", 1), 0);
+  EXPECT_FALSE(tick->activeSelf());
+  CloseSettings();
+  engine::Preferences::SetInt("reverseView", 1);
+  OpenSettings();
+  EXPECT_TRUE(tick->activeSelf());
+  FingerTap(Part("Settings/ReverseView"));
+  EXPECT_EQ(engine::Preferences::GetInt("reverseView", 1), 0);
+}
+
 }  // namespace
 }  // namespace content::level_ui

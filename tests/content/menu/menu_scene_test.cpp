@@ -353,6 +353,10 @@ TEST_F(MenuSceneTest, SettingsButtonsReachTheSettings) {
   Tap("Canvas/Settings/Sound");
   EXPECT_FALSE(ui.tSound->activeSelf());
   EXPECT_EQ(engine::Preferences::GetInt("sfx", 1), 0);
+  EXPECT_TRUE(Find("Canvas/Settings/Controls/ReverseView/Check/Tick")->activeSelf());
+  Tap("Canvas/Settings/Controls/ReverseView");
+  EXPECT_EQ(engine::Preferences::GetInt("reverseView", 1), 0);
+  EXPECT_FALSE(Find("Canvas/Settings/Controls/ReverseView/Check/Tick")->activeSelf());
 }
 
 TEST_F(MenuSceneTest, BackKeyAsksBeforeQuitting) {
