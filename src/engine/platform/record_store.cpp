@@ -97,6 +97,16 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
   return target;
 }
 
+// The layers above the key: Base64 of the text, encrypted, salt and vector in front, Base64.
+std::string EncodeWithCipher(std::string_view json, const Rijndael256& cipher, const RecordSalt& salt, const RecordIv& iv) {
+  std::string inner = Base64Encode(std::string(kByteOrderMark).append(json));
+  std::vector<std::uint8_t> payload(salt.begin(), salt.end());
+  payload.insert(payload.end(), iv.begin(), iv.end());
+  std::vector<std::uint8_t> ciphertext = cipher.EncryptCbc(iv, AsBytes(inner));
+  payload.insert(payload.end(), ciphertext.begin(), ciphertext.end());
+  return std::string(kByteOrderMark).append(Base64Encode(payload));
+}
+
 }  // namespace
 
 std::optional<std::string> EncodeRecordText(std::string_view json, std::string_view password, const RecordSalt& salt,
@@ -104,13 +114,7 @@ std::optional<std::string> EncodeRecordText(std::string_view json, std::string_v
   if (!IsUtf8(json)) return std::nullopt;
   auto cipher = CipherFor(password, salt);
   if (!cipher) return std::nullopt;
-
-  std::string inner = Base64Encode(std::string(kByteOrderMark).append(json));
-  std::vector<std::uint8_t> payload(salt.begin(), salt.end());
-  payload.insert(payload.end(), iv.begin(), iv.end());
-  std::vector<std::uint8_t> ciphertext = cipher->EncryptCbc(iv, AsBytes(inner));
-  payload.insert(payload.end(), ciphertext.begin(), ciphertext.end());
-  return std::string(kByteOrderMark).append(Base64Encode(payload));
+  return EncodeWithCipher(json, *cipher, salt, iv);
 }
 
 DecodedRecord DecodeRecordText(std::string_view fileBytes, std::string_view password) {
@@ -184,11 +188,16 @@ bool RecordStore::SaveInBackground(std::string_view id, std::string_view json) c
     Log::Error("record store: no random salt for {}; not saved", PathOf(id).string());
     return false;
   }
-  // Key derivation and encryption run on the writer thread with the write.
-  BackgroundWriter::Shared().Write(PathOf(id), std::string(json), [password = password, salt, iv](std::string& data) {
-    std::optional<std::string> text = EncodeRecordText(data, password, salt, iv);
-    data = text ? std::move(*text) : std::string("the record could not be encrypted");
-    return text.has_value();
+  // The key is derived here (the crypto library keeps per-thread state it would leak on the
+  // writer thread); the encryption and the write run on the writer thread.
+  auto cipher = CipherFor(password, salt);
+  if (!cipher) {
+    Log::Error("record store: no key for {}; not saved", PathOf(id).string());
+    return false;
+  }
+  BackgroundWriter::Shared().Write(PathOf(id), std::string(json), [cipher = *cipher, salt, iv](std::string& data) {
+    data = EncodeWithCipher(data, cipher, salt, iv);
+    return true;
   });
   return true;
 }

@@ -12,8 +12,9 @@ enum class BundledFont {
   Icons,    // Font Awesome 4.7: pictograms in the private-use area
 };
 
-// The folder of the bundled fonts: MARVEK_FONTS from the environment when set, otherwise the
-// build's fonts/ folder.
+// The folder of the bundled fonts, first match wins: MARVEK_FONTS from the environment; fonts/ in
+// the installed tree's data folder beside the executable (share/marvek/fonts); fonts/ beside the
+// executable (a build tree); the build's fonts/ folder as configured. The first call logs it.
 std::filesystem::path FontDirectory();
 
 // File name of a bundled font inside FontDirectory().
