@@ -35,7 +35,8 @@ class BackgroundWriter {
   BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
   // Turns what was handed over into the file's bytes on the writer thread (encryption, say):
-  // true and the bytes in `data`, or false and why not in `data`. It must not log.
+  // true and the bytes in `data`, or false and why not in `data`. It should not log (the log is
+  // the main thread's).
   using Prepare = std::function<bool(std::string& data)>;
 
   // Queues the write and returns at once; `prepare`, when given, runs just before the write.

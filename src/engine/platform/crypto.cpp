@@ -1,5 +1,6 @@
 #include "engine/platform/crypto.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -31,5 +32,7 @@ bool SecureRandomBytes(std::span<std::uint8_t> out) {
   }
   return true;
 }
+
+void ReleaseThreadCryptoState() { OPENSSL_thread_stop(); }
 
 }  // namespace engine

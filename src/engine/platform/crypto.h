@@ -15,4 +15,9 @@ bool DeriveKeyPbkdf2HmacSha1(std::string_view password, std::span<const std::uin
 // when no such bytes are available.
 bool SecureRandomBytes(std::span<std::uint8_t> out);
 
+// Frees what the crypto library keeps for the calling thread. A thread other than the main one
+// calls it after using the functions above (the library would otherwise keep it past the
+// thread's end).
+void ReleaseThreadCryptoState();
+
 }  // namespace engine

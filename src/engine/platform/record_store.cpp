@@ -182,22 +182,15 @@ bool RecordStore::SaveInBackground(std::string_view id, std::string_view json) c
     Log::Error("record store: the record for {} is not UTF-8 text; not saved", PathOf(id).string());
     return false;
   }
-  RecordSalt salt;
-  RecordIv iv;
-  if (!SecureRandomBytes(salt) || !SecureRandomBytes(iv)) {
-    Log::Error("record store: no random salt for {}; not saved", PathOf(id).string());
-    return false;
-  }
-  // The key is derived here (the crypto library keeps per-thread state it would leak on the
-  // writer thread); the encryption and the write run on the writer thread.
-  auto cipher = CipherFor(password, salt);
-  if (!cipher) {
-    Log::Error("record store: no key for {}; not saved", PathOf(id).string());
-    return false;
-  }
-  BackgroundWriter::Shared().Write(PathOf(id), std::string(json), [cipher = *cipher, salt, iv](std::string& data) {
-    data = EncodeWithCipher(data, cipher, salt, iv);
-    return true;
+  // Salting, key derivation and encryption run on the writer thread with the write.
+  BackgroundWriter::Shared().Write(PathOf(id), std::string(json), [password = password](std::string& data) {
+    RecordSalt salt;
+    RecordIv iv;
+    std::optional<std::string> text;
+    if (SecureRandomBytes(salt) && SecureRandomBytes(iv)) text = EncodeRecordText(data, password, salt, iv);
+    ReleaseThreadCryptoState();
+    data = text ? std::move(*text) : std::string("the record could not be encrypted");
+    return text.has_value();
   });
   return true;
 }

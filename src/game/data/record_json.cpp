@@ -219,6 +219,18 @@ std::optional<Json> ParseObject(std::string_view text, std::string& refusal) {
   return std::nullopt;
 }
 
+// Parses the text and, when it can be a record, fills a copy of `base` from it with `fill`.
+template <class Record, class Fill>
+RecordRead<Record> ReadOnto(std::string_view text, const Record& base, Fill fill) {
+  RecordRead<Record> read;
+  auto j = ParseObject(text, read.refusal);
+  if (!j) return read;
+  Record r = base;
+  fill(*j, r, read.badMembers);
+  read.record = std::move(r);
+  return read;
+}
+
 }  // namespace
 
 std::string ToJson(const GameData& r) {
@@ -259,79 +271,63 @@ std::string ToJson(const FirstCarFeatures& r) {
 
 template <>
 RecordRead<GameData> ReadRecord<GameData>(std::string_view text, const GameData& base) {
-  RecordRead<GameData> read;
-  auto j = ParseObject(text, read.refusal);
-  if (!j) return read;
-  GameData r = base;
-  Reader in(*j, read.badMembers);
-  in.Integer("ownedCarIndex", r.ownedCarIndex);
-  in.Integer("playerMoney", r.playerMoney);
-  in.Integer("skillLevel", r.skillLevel);
-  in.Integer("unlockedParking", r.unlockedParking);
-  in.Integer("unlockedSlalom", r.unlockedSlalom);
-  in.Integer("unlockedDrift", r.unlockedDrift);
-  in.Boolean("isRemovedAds", r.isRemovedAds);
-  in.Boolean("isAirport", r.isAirport);
-  in.Boolean("isCity", r.isCity);
-  in.Boolean("isPurchasedAllParts", r.isPurchasedAllParts);
-  read.record = r;
-  return read;
+  return ReadOnto(text, base, [](const Json& j, GameData& r, std::vector<std::string>& bad) {
+    Reader in(j, bad);
+    in.Integer("ownedCarIndex", r.ownedCarIndex);
+    in.Integer("playerMoney", r.playerMoney);
+    in.Integer("skillLevel", r.skillLevel);
+    in.Integer("unlockedParking", r.unlockedParking);
+    in.Integer("unlockedSlalom", r.unlockedSlalom);
+    in.Integer("unlockedDrift", r.unlockedDrift);
+    in.Boolean("isRemovedAds", r.isRemovedAds);
+    in.Boolean("isAirport", r.isAirport);
+    in.Boolean("isCity", r.isCity);
+    in.Boolean("isPurchasedAllParts", r.isPurchasedAllParts);
+  });
 }
 
 template <>
 RecordRead<CarDataSlots> ReadRecord<CarDataSlots>(std::string_view text, const CarDataSlots& base) {
-  RecordRead<CarDataSlots> read;
-  auto j = ParseObject(text, read.refusal);
-  if (!j) return read;
-  CarDataSlots r = base;
-  ReadSlots(*j, r, read.badMembers);
-  read.record = std::move(r);
-  return read;
+  return ReadOnto(text, base,
+                  [](const Json& j, CarDataSlots& r, std::vector<std::string>& bad) { ReadSlots(j, r, bad); });
 }
 
-// A car that is not an object keeps its place (with the base car's values, or none), so the
-// cars after it keep their indices.
+// A car that is not an object keeps its place (with no values), so the cars after it keep their
+// indices.
 template <>
 RecordRead<CarData> ReadRecord<CarData>(std::string_view text, const CarData& base) {
-  RecordRead<CarData> read;
-  auto j = ParseObject(text, read.refusal);
-  if (!j) return read;
-  CarData r = base;
-  Reader in(*j, read.badMembers);
-  if (const Json* cars = in.Find("carDatas"); cars && cars->is_array()) {
-    r.carDatas.resize(cars->size());
-    for (std::size_t k = 0; k < cars->size(); ++k) {
-      const std::string where = "carDatas[" + std::to_string(k) + "]";
-      if ((*cars)[k].is_object()) {
-        ReadSlots((*cars)[k], r.carDatas[k], read.badMembers, where + ".");
-      } else {
-        read.badMembers.push_back(where);
+  return ReadOnto(text, base, [](const Json& j, CarData& r, std::vector<std::string>& bad) {
+    Reader in(j, bad);
+    const Json* cars = in.Find("carDatas");
+    if (cars && cars->is_array()) {
+      r.carDatas.resize(cars->size());
+      for (std::size_t k = 0; k < cars->size(); ++k) {
+        const std::string where = "carDatas[" + std::to_string(k) + "]";
+        if ((*cars)[k].is_object()) {
+          ReadSlots((*cars)[k], r.carDatas[k], bad, where + ".");
+        } else {
+          bad.push_back(where);
+        }
       }
+    } else if (cars && cars->is_null()) {
+      r.carDatas.clear();
+    } else if (cars) {
+      in.Bad("carDatas");
     }
-  } else if (cars && cars->is_null()) {
-    r.carDatas.clear();
-  } else if (cars) {
-    in.Bad("carDatas");
-  }
-  read.record = std::move(r);
-  return read;
+  });
 }
 
 template <>
 RecordRead<FirstCarFeatures> ReadRecord<FirstCarFeatures>(std::string_view text, const FirstCarFeatures& base) {
-  RecordRead<FirstCarFeatures> read;
-  auto j = ParseObject(text, read.refusal);
-  if (!j) return read;
-  FirstCarFeatures r = base;
-  Reader in(*j, read.badMembers);
-  in.Enumeration("model", r.model);
-  in.Integer("year", r.year);
-  in.Enumeration("fuelType", r.fuelType);
-  in.Integer("km", r.km);
-  in.Enumeration("hp", r.hp);
-  in.Enumeration("cc", r.cc);
-  read.record = r;
-  return read;
+  return ReadOnto(text, base, [](const Json& j, FirstCarFeatures& r, std::vector<std::string>& bad) {
+    Reader in(j, bad);
+    in.Enumeration("model", r.model);
+    in.Integer("year", r.year);
+    in.Enumeration("fuelType", r.fuelType);
+    in.Integer("km", r.km);
+    in.Enumeration("hp", r.hp);
+    in.Enumeration("cc", r.cc);
+  });
 }
 
 }  // namespace game
