@@ -1,9 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/object.h"
 
 namespace engine {
 
@@ -11,22 +15,29 @@ namespace engine {
 // member) or free callables (unsubscribed by the token Subscribe returned). Subscribing or
 // unsubscribing while the event is being raised is safe: a handler added during a raise is called
 // from the next raise on, a handler removed during a raise is not called again.
+//
+// An owner is an engine Object, and its handlers hold the owner's life flag: once the owner is
+// destroyed its handlers are never called again and are dropped, so a component may subscribe to
+// another object's event and be destroyed first without unsubscribing. Callables are the
+// caller's to keep safe (capture a Ref, not a raw pointer).
 template <class... Args>
 class Event {
  public:
   using Token = unsigned long;
 
   template <class Owner>
+    requires std::derived_from<Owner, Object>
   void Subscribe(Owner* owner, void (Owner::*member)(Args...)) {
-    handlers_.push_back({owner, KeyOf(member), [owner, member](Args... a) { (owner->*member)(a...); },
-                         0, false});
+    handlers_.push_back({owner, owner->LifeFlag(), KeyOf(member),
+                         [owner, member](Args... a) { (owner->*member)(a...); }, 0, false});
   }
 
   template <class Owner>
+    requires std::derived_from<Owner, Object>
   void Unsubscribe(Owner* owner, void (Owner::*member)(Args...)) {
     std::string key = KeyOf(member);
     for (auto& h : handlers_) {
-      if (!h.removed && h.owner == owner && h.key == key) {
+      if (!h.removed && h.Live() && h.owner == owner && h.key == key) {
         h.removed = true;
         break;
       }
@@ -35,7 +46,7 @@ class Event {
   }
 
   Token Subscribe(std::function<void(Args...)> callback) {
-    handlers_.push_back({nullptr, {}, std::move(callback), ++lastToken_, false});
+    handlers_.push_back({nullptr, nullptr, {}, std::move(callback), ++lastToken_, false});
     return lastToken_;
   }
 
@@ -46,7 +57,8 @@ class Event {
     Compact();
   }
 
-  // Removes every handler of one owner, as a component does when it is destroyed.
+  // Removes every handler of one owner, for an owner that stops listening while it lives (a
+  // destroyed owner's handlers go by themselves).
   void UnsubscribeAll(const void* owner) {
     for (auto& h : handlers_) {
       if (h.owner == owner) h.removed = true;
@@ -64,6 +76,10 @@ class Event {
     std::size_t count = handlers_.size();
     for (std::size_t i = 0; i < count; ++i) {
       if (handlers_[i].removed) continue;
+      if (!handlers_[i].Live()) {  // the owner is gone, possibly destroyed by an earlier handler
+        handlers_[i].removed = true;
+        continue;
+      }
       auto fn = handlers_[i].fn;  // the vector may grow while the handler runs
       fn(args...);
     }
@@ -73,17 +89,20 @@ class Event {
 
   std::size_t Count() const {
     std::size_t n = 0;
-    for (auto& h : handlers_) n += h.removed ? 0 : 1;
+    for (auto& h : handlers_) n += h.removed || !h.Live() ? 0 : 1;
     return n;
   }
 
  private:
   struct Handler {
     const void* owner;
+    std::shared_ptr<bool> ownerAlive;  // null for callables
     std::string key;
     std::function<void(Args...)> fn;
     Token token;
     bool removed;
+
+    bool Live() const { return !ownerAlive || *ownerAlive; }
   };
 
   template <class M>
@@ -95,7 +114,7 @@ class Event {
 
   void Compact() {
     if (raising_ > 0) return;
-    std::erase_if(handlers_, [](const Handler& h) { return h.removed; });
+    std::erase_if(handlers_, [](const Handler& h) { return h.removed || !h.Live(); });
   }
 
   std::vector<Handler> handlers_;

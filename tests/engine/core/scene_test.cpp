@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/event.h"
 #include "engine/core/world.h"
 
@@ -79,7 +81,7 @@ TEST_F(SceneTest, UnknownSceneIsRefusedAndSyncLoadEndsThisFrame) {
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
 }
 
-struct Listener {
+struct Listener : Object {
   int hits = 0;
   void OnHit(int amount) { hits += amount; }
   void Other(int) {}
@@ -104,6 +106,31 @@ TEST(EventTest, SubscribeUnsubscribeByOwnerAndMemberWhileRaising) {
   event.Invoke(3);
   EXPECT_EQ(a.hits, 2);
   EXPECT_EQ(late.hits, 3);
+}
+
+// A listener destroyed without unsubscribing, before a raise or by an earlier handler of the same
+// raise, is not called (under AddressSanitizer a call would be a use after free).
+TEST(EventTest, ADestroyedOwnerIsNeverCalled) {
+  Event<int> event;
+  Listener kept;
+  auto gone = std::make_unique<Listener>();
+  auto killedMidRaise = std::make_unique<Listener>();
+  event.Subscribe(gone.get(), &Listener::OnHit);
+  event.Subscribe([&](int) { killedMidRaise.reset(); });
+  event.Subscribe(killedMidRaise.get(), &Listener::OnHit);
+  event.Subscribe(&kept, &Listener::OnHit);
+  gone.reset();
+  EXPECT_EQ(event.Count(), 3u);
+  event.Invoke(4);
+  EXPECT_EQ(kept.hits, 4);
+  EXPECT_EQ(event.Count(), 2u);  // the callable and kept
+
+  // A new listener at a dead one's address gets only its own subscriptions.
+  auto fresh = std::make_unique<Listener>();
+  event.Subscribe(fresh.get(), &Listener::OnHit);
+  event.Invoke(1);
+  EXPECT_EQ(fresh->hits, 1);
+  EXPECT_EQ(kept.hits, 5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/input/input_queue.h"
+#include "engine/ui/event_trigger.h"
 #include "game/driving/arrow_control.h"
 #include "game/driving/driving_test_world.h"
 #include "game/driving/steering.h"
@@ -23,6 +24,28 @@ class SteeringTest : public DrivingTest {
     return wheel;
   }
 };
+
+// The wheel listens to its image's trigger, which outlives it here: a press and drag after the
+// wheel is gone reach nothing (under AddressSanitizer a call would be a use after free).
+TEST_F(SteeringTest, AWheelDestroyedBeforeItsImageIsNotCalled) {
+  engine::ui::Image* image = NewImage("WheelImage", {0, 0});
+  auto* wheel = engine::GameObject::Create("Wheel")->AddComponent<Steering>();
+  wheel->UI_Element = static_cast<engine::ui::RectTransform*>(image->gameObject()->transform());
+  Frames();
+  auto* trigger = image->gameObject()->GetComponent<engine::ui::EventTrigger>();
+  ASSERT_NE(trigger, nullptr);
+  ASSERT_EQ(trigger->onPointerDown.Count(), 1u);
+  engine::DestroyImmediate(wheel->gameObject());
+
+  engine::ui::PointerEventData press;
+  press.position = {960, 1080};
+  trigger->onPointerDown.Invoke(press);
+  press.position = {1920, 540};
+  trigger->onDrag.Invoke(press);
+  EXPECT_EQ(Steering::wheelAngle, 0.0f);
+  EXPECT_EQ(trigger->onPointerDown.Count(), 0u);
+  EXPECT_EQ(trigger->onDrag.Count(), 0u);
+}
 
 TEST_F(SteeringTest, AngleIsMeasuredFromScreenUp) {
   struct Case {

@@ -186,6 +186,16 @@ TEST_F(GearTest, SliderPositionSelectsTheGearAndPaintsItsImage) {
   EXPECT_FALSE(ui->pArrow->activeSelf());
 }
 
+// The lever listens to its slider; removed while the slider stays, a slide reaches nothing.
+TEST_F(GearTest, ALeverRemovedFromItsSliderIsNotCalled) {
+  slider->setValue(1);
+  ASSERT_EQ(ui->Gear(), GameUI::kReverse);
+  engine::DestroyImmediate(lever);
+  slider->setValue(3);
+  EXPECT_EQ(ui->Gear(), GameUI::kReverse);
+  EXPECT_EQ(slider->onValueChanged.Count(), 0u);
+}
+
 TEST_F(GearTest, ValuesOtherThanOneToThreeMeanPark) {
   EXPECT_EQ(Gear::GearOf(3), GameUI::kDrive);
   EXPECT_EQ(Gear::GearOf(2), GameUI::kNeutral);
