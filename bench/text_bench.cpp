@@ -10,7 +10,7 @@
 #include "engine/text/font_paths.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 
 // Code points of the Font Awesome 4.7 pictograms the screens use. The text faces fall back to
 // the icon face, so an icon can open a label: IconText(kPlay) + " PLAY".

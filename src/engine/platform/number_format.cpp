@@ -1,6 +1,7 @@
 #include "engine/platform/number_format.h"
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -479,12 +480,8 @@ std::string FormatFloating(double value, bool single, std::string_view format, c
   return FormatNumber(n, format, false, c);
 }
 
-// Number of UTF-8 code points, the unit of alignment.
-std::size_t TextWidth(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
-    return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-  }));
-}
+// Number of characters, the unit of alignment.
+std::size_t TextWidth(std::string_view text) { return utf8::Length(text); }
 
 struct FormatItem {
   std::size_t index = 0;

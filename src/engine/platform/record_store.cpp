@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/platform/background_writer.h"
 #include "engine/platform/base64.h"
 #include "engine/platform/crypto.h"
@@ -42,25 +43,6 @@ std::string_view AsText(std::span<const std::uint8_t> bytes) {
 
 std::span<const std::uint8_t> AsBytes(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-// Well-formed UTF-8: shortest forms only, no surrogates, nothing above U+10FFFF.
-bool IsUtf8(std::string_view text) {
-  auto bytes = AsBytes(text);
-  for (std::size_t i = 0; i < bytes.size();) {
-    std::uint8_t lead = bytes[i];
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > bytes.size()) return false;
-    std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((bytes[i + k] & 0xC0) != 0x80) return false;
-      code = (code << 6) | (bytes[i + k] & 0x3F);
-    }
-    constexpr std::uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += length;
-  }
-  return true;
 }
 
 std::optional<Rijndael256> CipherFor(std::string_view password, std::span<const std::uint8_t> salt) {
@@ -111,7 +93,7 @@ std::string EncodeWithCipher(std::string_view json, const Rijndael256& cipher, c
 
 std::optional<std::string> EncodeRecordText(std::string_view json, std::string_view password, const RecordSalt& salt,
                                             const RecordIv& iv) {
-  if (!IsUtf8(json)) return std::nullopt;
+  if (!IsWellFormedUtf8(json)) return std::nullopt;
   auto cipher = CipherFor(password, salt);
   if (!cipher) return std::nullopt;
   return EncodeWithCipher(json, *cipher, salt, iv);
@@ -133,7 +115,7 @@ DecodedRecord DecodeRecordText(std::string_view fileBytes, std::string_view pass
   auto record = Base64Decode(Base64Part(AsText(*plaintext)));
   if (!record) return Failure("the decrypted text is not Base64");
   std::string_view json = SkipByteOrderMark(AsText(*record));
-  if (!IsUtf8(json)) return Failure("the record text is not UTF-8");
+  if (!IsWellFormedUtf8(json)) return Failure("the record text is not UTF-8");
   return {true, std::string(json), {}};
 }
 
@@ -178,7 +160,7 @@ bool RecordStore::SaveInBackground(std::string_view id, std::string_view json) c
     Log::Error("record store: \"{}\" is not a valid record identifier; not saved", id);
     return false;
   }
-  if (!IsUtf8(json)) {
+  if (!IsWellFormedUtf8(json)) {
     Log::Error("record store: the record for {} is not UTF-8 text; not saved", PathOf(id).string());
     return false;
   }

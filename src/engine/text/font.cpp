@@ -11,7 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 

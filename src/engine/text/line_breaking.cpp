@@ -1,6 +1,6 @@
 #include "engine/text/line_breaking.h"
 
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine::text_detail {
 

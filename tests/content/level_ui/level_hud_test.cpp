@@ -16,7 +16,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/transform.h"
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

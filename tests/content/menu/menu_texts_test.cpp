@@ -16,7 +16,7 @@
 #include "content/ui_kit/text_keys.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 #include "engine/ui/text.h"
 
 namespace content {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/canvas_renderer/canvas_test_support.h"
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_mask_2d.h"

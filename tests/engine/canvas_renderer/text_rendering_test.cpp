@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas_renderer/canvas_test_support.h"
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 #include "engine/ui/input_field.h"
 
 namespace canvas_test {

@@ -7,7 +7,7 @@
 #include "engine/platform/files.h"
 #include "engine/text/font_catalog.h"
 #include "engine/text/text_layout.h"
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 #include "text_test_support.h"
 
 namespace engine {

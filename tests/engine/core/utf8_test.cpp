@@ -1,4 +1,4 @@
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,26 @@ struct DecodeCase {
 
 class Utf8Decode : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(Utf8Decode, GivesExpectedCodePoints) {
+// Every reader of text agrees with the decoder: the length is the number of decoded characters,
+// the text is well-formed exactly when nothing decodes as a replacement of broken bytes, and
+// cleaning it keeps only the well-formed characters.
+TEST_P(Utf8Decode, GivesExpectedCodePointsAndEveryCounterAgrees) {
   const DecodeCase& c = GetParam();
   EXPECT_EQ(DecodeUtf8(c.bytes), c.expected);
+  EXPECT_EQ(utf8::Length(c.bytes), c.expected.size());
+  const bool broken = c.expected.find(R) != std::u32string::npos;
+  EXPECT_EQ(IsWellFormedUtf8(c.bytes), !broken);
+  std::u32string kept = c.expected;
+  std::erase(kept, R);
+  EXPECT_EQ(utf8::Sanitize(c.bytes), EncodeUtf8(kept));
+  // Character offsets step over exactly what the decoder reads.
+  std::size_t offset = 0;
+  for (std::size_t i = 0; i < c.expected.size(); ++i) {
+    EXPECT_EQ(utf8::ByteOffset(c.bytes, i), offset) << i;
+    offset += utf8::SequenceLength(c.bytes, offset);
+  }
+  EXPECT_EQ(offset, c.bytes.size());
+  EXPECT_EQ(utf8::ByteOffset(c.bytes, c.expected.size() + 3), c.bytes.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,6 +68,18 @@ TEST(Utf8, DecodeAdvancesOverWholeSequence) {
   EXPECT_EQ(offset, 2u);
   EXPECT_EQ(DecodeUtf8(text, offset), U'x');
   EXPECT_EQ(offset, 3u);
+}
+
+TEST(Utf8, CutsAndChecksSingleCharactersByCodePoint) {
+  EXPECT_EQ(utf8::Truncate("İstanbul", 3), "İst");
+  EXPECT_EQ(utf8::Truncate("a\xE2\x82" "bc", 2), "a\xE2\x82");  // a broken sequence is one character
+  EXPECT_EQ(utf8::ByteOffset("çğı", 2), 4u);
+  EXPECT_TRUE(utf8::ValidSequence("ş"));
+  EXPECT_TRUE(utf8::ValidSequence("\xEF\xBF\xBD"));  // U+FFFD itself is well-formed
+  EXPECT_FALSE(utf8::ValidSequence("\xC5"));
+  EXPECT_FALSE(utf8::ValidSequence("ab"));
+  EXPECT_FALSE(utf8::ValidSequence(""));
+  EXPECT_TRUE(IsWellFormedUtf8("\xEF\xBF\xBD"));
 }
 
 TEST(Utf8, EncodeRoundTripsAndRejectsNonCharacters) {

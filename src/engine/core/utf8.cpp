@@ -1,4 +1,4 @@
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 
 #include <cstdint>
 
@@ -10,13 +10,10 @@ bool IsContinuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
 }  // namespace
 
-char32_t DecodeUtf8(std::string_view text, std::size_t& offset) {
+Utf8Sequence ReadUtf8(std::string_view text, std::size_t offset) {
   auto byteAt = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
   const std::uint8_t lead = byteAt(offset);
-  if (lead < 0x80) {
-    ++offset;
-    return lead;
-  }
+  if (lead < 0x80) return {lead, 1, true};
 
   // The lead byte fixes the length and the range the second byte must fall in; every later
   // byte is a plain continuation byte. These ranges rule out overlong forms, surrogates and
@@ -38,26 +35,26 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& offset) {
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;
   } else {
-    ++offset;  // a continuation byte without a lead, or C0, C1, F5..FF
-    return kReplacementCharacter;
+    return {kReplacementCharacter, 1, false};  // a continuation byte without a lead, or C0, C1, F5..FF
   }
 
   std::size_t i = offset + 1;
   for (int k = 1; k < length; ++k, ++i) {
-    if (i >= text.size()) {
-      offset = i;
-      return kReplacementCharacter;
-    }
+    // Cut short by the end or by a byte that does not fit: the bytes so far are one ill-formed
+    // subpart, and the offending byte starts the next read.
+    if (i >= text.size()) return {kReplacementCharacter, i - offset, false};
     const std::uint8_t byte = byteAt(i);
     const bool inRange = k == 1 ? (byte >= low && byte <= high) : IsContinuation(byte);
-    if (!inRange) {
-      offset = i;  // the offending byte starts the next read
-      return kReplacementCharacter;
-    }
+    if (!inRange) return {kReplacementCharacter, i - offset, false};
     value = (value << 6) | (byte & 0x3F);
   }
-  offset = i;
-  return value;
+  return {value, i - offset, true};
+}
+
+char32_t DecodeUtf8(std::string_view text, std::size_t& offset) {
+  const Utf8Sequence read = ReadUtf8(text, offset);
+  offset += read.length;
+  return read.codePoint;
 }
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -99,5 +96,55 @@ std::string EncodeUtf8(std::u32string_view codePoints) {
   for (char32_t cp : codePoints) AppendUtf8(out, cp);
   return out;
 }
+
+bool IsWellFormedUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Sequence read = ReadUtf8(text, i);
+    if (!read.wellFormed) return false;
+    i += read.length;
+  }
+  return true;
+}
+
+namespace utf8 {
+
+std::size_t SequenceLength(std::string_view text, std::size_t offset) {
+  return offset < text.size() ? ReadUtf8(text, offset).length : 0;
+}
+
+bool ValidSequence(std::string_view text) {
+  if (text.empty()) return false;
+  const Utf8Sequence read = ReadUtf8(text, 0);
+  return read.wellFormed && read.length == text.size();
+}
+
+std::size_t Length(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); i += ReadUtf8(text, i).length) ++count;
+  return count;
+}
+
+std::size_t ByteOffset(std::string_view text, std::size_t index) {
+  std::size_t offset = 0;
+  for (std::size_t i = 0; i < index && offset < text.size(); ++i) offset += ReadUtf8(text, offset).length;
+  return offset;
+}
+
+std::string Sanitize(std::string_view text) {
+  std::string clean;
+  clean.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Sequence read = ReadUtf8(text, i);
+    if (read.wellFormed) clean.append(text.substr(i, read.length));
+    i += read.length;
+  }
+  return clean;
+}
+
+std::string Truncate(std::string_view text, std::size_t count) {
+  return std::string(text.substr(0, ByteOffset(text, count)));
+}
+
+}  // namespace utf8
 
 }  // namespace engine
