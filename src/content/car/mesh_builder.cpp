@@ -95,21 +95,8 @@ void Append(MeshData& into, const MeshData& piece) {
   for (std::uint32_t i : piece.indices) into.indices.push_back(base + i);
 }
 
-void TransformMesh(MeshData& mesh, const engine::Matrix4& matrix) {
-  glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
-  for (Vector3& p : mesh.positions) p = Vector3(matrix * engine::Vector4(p, 1.0f));
-  for (Vector3& n : mesh.normals) {
-    Vector3 m = normalMatrix * n;
-    float length = glm::length(m);
-    n = length > 0 ? m / length : n;
-  }
-  if (glm::determinant(glm::mat3(matrix)) < 0) {
-    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) std::swap(mesh.indices[t + 1], mesh.indices[t + 2]);
-  }
-}
-
 MeshData Transformed(MeshData mesh, const engine::Matrix4& matrix) {
-  TransformMesh(mesh, matrix);
+  engine::TransformMesh(mesh, matrix);
   return mesh;
 }
 

@@ -35,9 +35,9 @@ void AddQuad(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, 
 
 // Appends `piece` to `into` (both must carry normals and UVs, or neither).
 void Append(MeshData& into, const MeshData& piece);
-// Carries positions by `matrix` and normals by its inverse transpose; a mirroring matrix also
-// reverses the winding, so that the faces keep facing outwards.
-void TransformMesh(MeshData& mesh, const engine::Matrix4& matrix);
+// A copy placed by `matrix` (engine::TransformMesh: a mirroring matrix also reverses the winding,
+// so that the faces keep facing outwards).
+using engine::TransformMesh;
 MeshData Transformed(MeshData mesh, const engine::Matrix4& matrix);
 // Turns every face around (winding and normals).
 void FlipFaces(MeshData& mesh);

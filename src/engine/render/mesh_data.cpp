@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
 namespace engine {
 namespace {
 template <class List>
@@ -24,6 +27,26 @@ std::string MeshData::Validate() const {
     if (index >= n) return fmt::format("index {} is past the {} vertices", index, n);
   }
   return {};
+}
+
+MeshTransform::MeshTransform(const glm::mat4& matrix)
+    : matrix_(matrix),
+      normalMatrix_(glm::transpose(glm::inverse(glm::mat3(matrix)))),
+      mirrors_(glm::determinant(glm::mat3(matrix)) < 0.0f) {}
+
+glm::vec3 MeshTransform::Position(const glm::vec3& p) const { return glm::vec3(matrix_ * glm::vec4(p, 1.0f)); }
+
+glm::vec3 MeshTransform::Normal(const glm::vec3& n) const {
+  const glm::vec3 m = normalMatrix_ * n;
+  const float length = glm::length(m);
+  return length > 0.0f ? m / length : m;
+}
+
+void TransformMesh(MeshData& mesh, const glm::mat4& matrix) {
+  const MeshTransform transform(matrix);
+  for (glm::vec3& p : mesh.positions) p = transform.Position(p);
+  for (glm::vec3& n : mesh.normals) n = transform.Normal(n);
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) transform.KeepWinding(mesh.indices[t + 1], mesh.indices[t + 2]);
 }
 
 MeshData QuadMesh() {

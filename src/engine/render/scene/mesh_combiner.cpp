@@ -84,20 +84,14 @@ Attributes AttributesOf(const Groups& groups) {
 // copied once per piece, only those the piece's indices use.
 void AppendPiece(MeshData& out, const Piece& piece, const Attributes& attributes) {
   const MeshData& data = piece.instance->mesh->data();
-  const Matrix4& m = piece.instance->transform;
-  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
-  const bool mirrored = glm::determinant(glm::mat3(m)) < 0.0f;
+  const MeshTransform transform(piece.instance->transform);
   std::vector<std::uint32_t> remap(data.positions.size(), UINT32_MAX);
   auto vertex = [&](std::uint32_t source) {
     std::uint32_t& target = remap[source];
     if (target != UINT32_MAX) return target;
     target = static_cast<std::uint32_t>(out.positions.size());
-    out.positions.push_back(Vector3(m * Vector4(data.positions[source], 1.0f)));
-    if (attributes.normals) {
-      Vector3 n = normalMatrix * data.Normal(source);
-      float length = glm::length(n);
-      out.normals.push_back(length > 0.0f ? n / length : n);
-    }
+    out.positions.push_back(transform.Position(data.positions[source]));
+    if (attributes.normals) out.normals.push_back(transform.Normal(data.Normal(source)));
     if (attributes.uvs) out.uvs.push_back(data.Uv(source));
     if (attributes.colors) out.colors.push_back(data.Color(source));
     return target;
@@ -106,7 +100,7 @@ void AppendPiece(MeshData& out, const Piece& piece, const Attributes& attributes
   for (std::uint32_t i = piece.range.firstIndex; i < end; i += 3) {
     std::uint32_t a = data.indices[i], b = data.indices[i + 1], c = data.indices[i + 2];
     if (a >= data.positions.size() || b >= data.positions.size() || c >= data.positions.size()) continue;
-    if (mirrored) std::swap(b, c);
+    transform.KeepWinding(b, c);
     out.indices.push_back(vertex(a));
     out.indices.push_back(vertex(b));
     out.indices.push_back(vertex(c));
