@@ -84,6 +84,7 @@ class GameRun : public ::testing::Test {
 };
 
 // Every run starts on a first start, with the welcome window over the menu.
-inline const std::string kPastWelcome = "wait 1\ntap Canvas/Welcome/Go\nwait 1\n";
+inline const std::string kPastWelcome =
+    "wait 1\ntap Canvas/FirstCar/List/Card0/Examine\nwait 0.5\ntap Canvas/FirstCar/Details/Buy\nwait 4.5\n";
 
 }  // namespace e2e

@@ -64,14 +64,15 @@ TEST_F(MenuFlow, BackKeyOpensTheQuitConfirmationOnlyFromTheMainMenu) {
       << last.output;
 }
 
-TEST_F(MenuFlow, TheWelcomeWindowShowsOnceAndHoldsOffTheBackKey) {
-  ASSERT_EQ(RunScript("wait 1\nexpect-active Canvas/Welcome\nkey escape\nwait 1\nexpect-inactive Canvas/QuitPopUp\n"
-                      "expect-active Canvas/Welcome\ntap Canvas/Welcome/Go\nwait 1\n"
+TEST_F(MenuFlow, TheFirstCarMarketShowsOnceAndHoldsOffTheBackKey) {
+  ASSERT_EQ(RunScript("wait 1\nexpect-active Canvas/FirstCar\nkey escape\nwait 1\nexpect-inactive Canvas/QuitPopUp\n"
+                      "expect-active Canvas/FirstCar\ntap Canvas/FirstCar/List/Card0/Examine\nwait 0.5\n"
+                      "tap Canvas/FirstCar/Details/Buy\nwait 4.5\n"
                       "key escape\nwait 1\nexpect-active Canvas/QuitPopUp\n",
                       Data()),
             0)
       << last.output;
-  // The second start goes straight to the menu: no welcome, no backdrop.
+  // The second start goes straight to the menu: no marketplace, no backdrop.
   ASSERT_EQ(RunScript("wait 1\nexpect-inactive Canvas/BlueBackground\nkey escape\nwait 1\n"
                       "expect-active Canvas/QuitPopUp\n",
                       Data()),

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/scene/camera.h"
+#include "engine/render/scene/render_system.h"
 #include "engine/ui/sprite.h"
 #include "game/garage/customize.h"
 
@@ -31,6 +32,8 @@ void PartPictures::LateUpdate() {
   game::Customize* g = garage;
   // Only while the showroom is up: its lights and the car are what the pictures show.
   if (queue.empty() || !g || !g->ready() || !g->showroom || !g->showroom->activeInHierarchy()) return;
+  // Without a device (a headless run that takes no screenshots) there is nothing to draw with.
+  if (!engine::RenderSystem::Main().device()) return;
   Shot shot = queue.front();
   queue.pop_front();
   if (shot.target) Take(shot);

@@ -1,6 +1,6 @@
 #include "content/menu/menu_scene.h"
 
-#include "content/menu/first_run_welcome.h"
+#include "content/marketplace/first_car_window.h"
 #include "content/menu/menu_parts.h"
 #include "content/scenes/save_manager_object.h"
 #include "content/sounds/sounds.h"
@@ -98,7 +98,7 @@ void BuildMenuScene() {
   BuildGarageController(parts);
   BuildLoadingScreen(parts);
 
-  parts.menu->buyFirstCar = FirstRunWelcome();
+  parts.menu->buyFirstCar = marketplace::FirstCarMarketplace();
 }
 
 }  // namespace content::menu

@@ -42,7 +42,8 @@ namespace content::menu {
 //   Canvas/BuyPopUp                   Question, Yes, No
 //   Canvas/DecalCanvas                decal editor screen: Ribbon, Back, Items
 //   Canvas/Loading                    loading screen; Bar/Fill is loadingImg
-//   Canvas/Welcome                    the first-run window (see FirstRunWelcome); Go closes it
+//   Canvas/FirstCar                   the first-run marketplace (see FirstCarMarketplace); taking
+//                                     a car closes it
 //
 // Every window's title is Ribbon/Title (Canvas/Settings/Ribbon/Title).
 void BuildMenuScene();

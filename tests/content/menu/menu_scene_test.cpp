@@ -416,24 +416,26 @@ TEST_F(MenuSceneTest, MoneyFitsItsBoxOnOneLineUpToTheLargestBalance) {
   }
 }
 
-// A first run dims the menu and opens the welcome window in the marketplace's place; its button
-// lifts both, and the menu does not open it again, on a return from a level nor on a new run.
+// A first run dims the menu and opens the first-car marketplace; taking a car lifts both, and the
+// menu does not open it again, on a return from a level nor on a new run.
 class MenuFirstRunTest : public ContentTestWorld {};
 
-TEST_F(MenuFirstRunTest, WelcomeWindowShowsOnceAndHoldsOffTheBackKey) {
+TEST_F(MenuFirstRunTest, TheMarketplaceShowsOnceAndHoldsOffTheBackKey) {
   Load(0);
   Seconds(1);
   const UIManager* ui = UIManager::instance;
-  ASSERT_NE(Find("Canvas/Welcome"), nullptr);
+  ASSERT_NE(Find("Canvas/FirstCar"), nullptr);
   EXPECT_TRUE(ui->blueBackground->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(ui->blueBackground->gameObject()->GetComponent<engine::ui::Image>()->color.a, 1.0f);
   Harness().PressKey(engine::kBackKey);
   Seconds(1);
   EXPECT_FALSE(ui->quitPopUp->gameObject()->activeSelf());
 
-  Tap("Canvas/Welcome/Go");
-  Seconds(1);
-  EXPECT_EQ(Find("Canvas/Welcome"), nullptr);
+  Tap("Canvas/FirstCar/List/Card0/Examine");
+  Seconds(0.5f);
+  Tap("Canvas/FirstCar/Details/Buy");
+  Seconds(4.5f);
+  EXPECT_FALSE(Find("Canvas/FirstCar")->activeInHierarchy());
   EXPECT_FALSE(ui->blueBackground->gameObject()->activeSelf());
   EXPECT_TRUE(engine::Preferences::HasKey(game::Menu::kFirstRunDoneKey));
   Harness().PressKey(engine::kBackKey);
@@ -443,7 +445,7 @@ TEST_F(MenuFirstRunTest, WelcomeWindowShowsOnceAndHoldsOffTheBackKey) {
   Load(1);  // a level, and back to the menu
   Load(0);
   Seconds(1);
-  EXPECT_EQ(Find("Canvas/Welcome"), nullptr);
+  EXPECT_EQ(Find("Canvas/FirstCar"), nullptr);
   EXPECT_FALSE(UIManager::instance->blueBackground->gameObject()->activeSelf());
 }
 
