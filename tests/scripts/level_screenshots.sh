@@ -15,3 +15,10 @@ data=$(mktemp -d)
 "$game" save encode gd tests/scripts/parking_promotion_save.json --data-dir "$data" >/dev/null
 "$game" --headless --scene 1 --level 1 --seed 3 --data-dir "$data" --script tests/scripts/parking_promotion.txt
 rm -rf "$data"
+# A car customised in the garage: its record and free settings stored before the start.
+data=$(mktemp -d)
+"$game" save encode cd tests/scripts/custom_car_save.json --data-dir "$data" >/dev/null
+printf '{"float": {"sf0": 0.17, "sb0": 0.17}, "int": {"firstCar": 1}, "string": {"plate0": "34 MRV 07"}}' \
+  > "$data/preferences.json"
+"$game" --headless --scene 1 --seed 3 --data-dir "$data" --script tests/scripts/parking_custom.txt
+rm -rf "$data"

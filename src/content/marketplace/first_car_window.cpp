@@ -93,7 +93,7 @@ GameObject* Card(engine::Transform* content, const FirstCarData& listing, int sl
   view->carData = listing;
   RectTransform* picture = Place(Element("Picture", card), anchor::kLeft, {10, 0}, {192, 120});
   view->smallImg = AddImage(picture, nullptr, engine::Color::White());
-  RectTransform* title = Place(Element("Title", card), anchor::kLeft, {224, 0}, {700, 110});
+  RectTransform* title = Place(Element("Title", card), anchor::kLeft, {224, 0}, {560, 120});
   view->advertTitle = AddText(title, "", Aligned(Bold(typography::kBodySize), engine::ui::TextAnchor::MiddleLeft));
   // The title is the listing's own text in the player's language.
   auto* localized = title->gameObject()->AddComponent<LocalizedText>();

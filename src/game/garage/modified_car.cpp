@@ -68,6 +68,10 @@ void ModifiedCar::Start() {
   CreateExhaust();
   SetWindowColor();
   CreateGrill();
+  engine::Log::Info("car look: spoiler {}, paint {}, rims {}, sticker {}, hood {}, exhaust {}, tint {}, grill {}; ride "
+                    "height {} front, {} rear; camber {}",
+                    spoilerIndex_, carColorIndex_, rimIndex_, stickerIndex_, hoodIndex_, exhaustIndex_, windowIndex_,
+                    grillIndex_, suspensionFront_, suspensionBack_, camber_);
 }
 
 void ModifiedCar::CreateSpoiler() { Fit(spoilerData.spoilers, spoilerIndex_, spoilerTransform); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/platform/localization.h"
 #include "engine/platform/number_format.h"
@@ -66,7 +65,12 @@ std::vector<int> FirstCarDetail::Draw(int listings, const std::function<int(int)
 
 void FirstCarDetail::Start() {
   isSoldOut = false;
-  list = Draw(static_cast<int>(listings.size()), [](int n) { return engine::Random::Range(0, n); });
+  // A generator of its own: the listings drawn on a first start must not shift the game's seeded
+  // draws (the parked cars of the first level played) that scripted runs repeat.
+  std::mt19937 generator{std::random_device{}()};
+  list = Draw(static_cast<int>(listings.size()), [&generator](int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(generator);
+  });
   if (list.empty()) engine::Log::Error("first-car marketplace: {} listings, too few to draw {}", listings.size(), kShown);
   for (int index : list) {
     FirstCarData& listing = listings[static_cast<std::size_t>(index)];
