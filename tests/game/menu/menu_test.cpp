@@ -59,6 +59,19 @@ class MenuTest : public MenuTestWorld {
     return menu;
   }
 
+  // A fresh menu scene (over the preferences as they are) whose marketplace template makes an
+  // empty window, after its first frame and the backdrop's fade.
+  Menu* StartMenuWithMarketplace() {
+    engine::World::Get().Reset();
+    save = NewSaveManager();
+    ui = NewMenuUi();
+    Menu* menu = GameObject::Create("Menu")->AddComponent<Menu>();
+    menu->buyFirstCar = [](engine::Transform* parent) { return GameObject::Create("marketplace", parent); };
+    Frames(1);
+    Seconds(0.3f);
+    return menu;
+  }
+
   bool StoredRecord(const std::string& id) const {
     SaveManager::FlushSaves();
     return std::filesystem::exists(scratch / id);
@@ -87,15 +100,9 @@ TEST_F(MenuTest, FirstRunDimsTheMenuAndOpensTheMarketplace) {
   };
   for (Case c : {Case{false, true}, Case{true, false}}) {
     SCOPED_TRACE(c.firstCarChosen ? "later run" : "first run");
-    engine::World::Get().Reset();
     engine::Preferences::DeleteAll();
     if (c.firstCarChosen) engine::Preferences::SetInt("firstCar", 1);
-    save = NewSaveManager();
-    ui = NewMenuUi();
-    Menu* menu = GameObject::Create("Menu")->AddComponent<Menu>();
-    menu->buyFirstCar = [](engine::Transform* parent) { return GameObject::Create("marketplace", parent); };
-    Frames(1);
-    Seconds(0.3f);
+    StartMenuWithMarketplace();
     engine::Transform* window = ui->blueBackground->parent()->Find("marketplace");
     EXPECT_EQ(window != nullptr, c.expectMarketplace);
     EXPECT_EQ(Shown(ui->blueBackground), c.expectMarketplace);
@@ -159,17 +166,7 @@ TEST_F(MenuTest, BackKeyDoesNothingWhileAnotherPanelIsOpen) {
 // The first-run window is marked as a window over the menu and as one that runs once: while it
 // is up the back key does nothing, and once it has finished later starts go straight to the menu.
 TEST_F(MenuTest, FirstRunWindowShowsOnceAndHoldsOffTheBackKey) {
-  auto startMenu = [this] {
-    engine::World::Get().Reset();
-    save = NewSaveManager();
-    ui = NewMenuUi();
-    Menu* menu = GameObject::Create("Menu")->AddComponent<Menu>();
-    menu->buyFirstCar = [](engine::Transform* parent) { return GameObject::Create("marketplace", parent); };
-    Frames(1);
-    Seconds(0.3f);
-    return menu;
-  };
-  Menu* menu = startMenu();
+  Menu* menu = StartMenuWithMarketplace();
   engine::Transform* window = ui->blueBackground->parent()->Find("marketplace");
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->gameObject()->GetComponent<MenuOverlay>(), nullptr);
@@ -194,7 +191,7 @@ TEST_F(MenuTest, FirstRunWindowShowsOnceAndHoldsOffTheBackKey) {
   // The next start of the menu (a return from a level, or a new run) opens no window.
   EXPECT_TRUE(engine::Preferences::HasKey(Menu::kFirstRunDoneKey));
   engine::Preferences::Reload();  // as a new run reads it
-  startMenu();
+  StartMenuWithMarketplace();
   EXPECT_EQ(ui->blueBackground->parent()->Find("marketplace"), nullptr);
   EXPECT_FALSE(Shown(ui->blueBackground));
 }
