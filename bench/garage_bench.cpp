@@ -10,6 +10,9 @@
 #include "content/garage/showroom.h"
 #include "engine/core/game_object.h"
 #include "game/garage/customize.h"
+#include "game/menu/menu.h"
+#include "game/menu/ui_manager.h"
+#include "game/progression/first_car_detail.h"
 #include "scene_world.h"
 
 namespace engine {
@@ -54,6 +57,39 @@ void GarageBuildOnFirstOpen(benchmark::State& state) {
   }
 }
 BENCHMARK(GarageBuildOnFirstOpen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The garage drawn at 1280 x 720 by GL ES on the software driver (as a headless run with a
+// screenshot), its main screen up over the showroom: next to the parking frame.
+void GarageFrameGlOffscreen(benchmark::State& state) {
+  bool gl = false;
+  SceneWorld menu(0, [&gl](RenderSystem& renderer) {
+    renderer.SetOutput(RenderOutput::Create(
+        {.headless = true, .screenshot = true, .width = bench::kWidth, .height = bench::kHeight}));
+    gl = renderer.output()->backend() == RenderBackend::GlOffscreen;
+  });
+  if (!gl) {
+    state.SkipWithError("no offscreen GL ES 3.0 context");
+    return;
+  }
+  // The first run's marketplace is put away, the garage opened and its pictures taken.
+  if (game::FirstCarDetail* market = game::FirstCarDetail::instance) market->gameObject()->SetActive(false);
+  if (game::UIManager* ui = game::UIManager::instance) ui->blueBackground->gameObject()->SetActive(false);
+  if (GameObject* holder = FindObjectByPath("Menu")) holder->GetComponent<game::Menu>()->CustomizeMenu();
+  for (int i = 0; i < 90; ++i) menu.Step();
+  glFinish();
+  for (auto _ : state) {
+    menu.Step();
+    glFinish();
+  }
+  menu.Report(state);
+}
+BENCHMARK(GarageFrameGlOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "content/garage/part_pictures.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/scene/camera.h"
+#include "content/garage/photo_camera.h"
 #include "engine/render/scene/render_system.h"
 #include "engine/ui/sprite.h"
 #include "game/garage/customize.h"
@@ -41,32 +41,18 @@ void PartPictures::LateUpdate() {
 
 void PartPictures::Take(const Shot& shot) {
   game::Customize& g = *garage;
-  if (!camera_) {
-    engine::GameObject* eye = engine::GameObject::Create("PartCamera", transform());
-    camera_ = eye->AddComponent<engine::Camera>();
-    camera_->fieldOfView = 40.0f;
-    camera_->nearClipPlane = 0.05f;
-    camera_->farClipPlane = 40.0f;
-    camera_->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera_->backgroundColor = engine::Color::FromBytes(28, 34, 48);
-    target_ = std::make_shared<engine::RenderTexture>(kWidth, kHeight);
-    camera_->targetTexture = target_;
-    camera_->setEnabled(false);
-  }
+  if (!camera_) camera_ = PhotoCamera("PartCamera", transform(), 40.0f, engine::Color::FromBytes(28, 34, 48));
   const int before = ShownIndex(g, shot.kind);
   const game::CarParts lastKind = g.carParts;
   g.Handle(shot.kind, shot.index);
   const engine::Quaternion turn = engine::EulerToQuaternion({shot.pitch, shot.yaw, 0});
   camera_->transform()->setPosition(shot.look - turn * engine::Vector3(0, 0, shot.distance));
   camera_->transform()->LookAt(shot.look);
-  const bool drawn = camera_->Render();
+  auto picture = TakePhoto(camera_, kWidth, kHeight);
   g.Handle(shot.kind, before);
   g.carParts = lastKind;
-  if (!drawn) return;
-  auto pixels = target_->ReadPixels();
-  if (!pixels) return;
-  auto picture = std::make_shared<const engine::Image>(std::move(*pixels));
-  shot.target->sprite = engine::ui::Sprite::Create(picture, "part");
+  if (!picture) return;
+  shot.target->sprite = std::move(picture);
   shot.target->color = engine::Color::White();
   ++taken_;
 }

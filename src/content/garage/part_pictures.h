@@ -6,7 +6,6 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/render/scene/render_texture.h"
 #include "engine/ui/image.h"
 #include "game/data/enums.h"
 
@@ -45,7 +44,6 @@ class PartPictures : public engine::Component {
   void Take(const Shot& shot);
 
   engine::Camera* camera_ = nullptr;
-  std::shared_ptr<engine::RenderTexture> target_;
   int taken_ = 0;
 };
 

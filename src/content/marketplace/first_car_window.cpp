@@ -5,6 +5,7 @@
 
 #include "content/asset_paths.h"
 #include "content/car/garage_assets.h"
+#include "content/garage/photo_camera.h"
 #include "content/theme/icons.h"
 #include "content/theme/theme_sprites.h"
 #include "content/ui_kit/buttons.h"
@@ -15,7 +16,6 @@
 #include "engine/core/game_object.h"
 #include "engine/render/scene/camera.h"
 #include "engine/render/scene/render_system.h"
-#include "engine/render/scene/render_texture.h"
 #include "game/garage/customize.h"
 #include "game/progression/first_car_detail.h"
 #include "game/progression/first_car_listings.h"
@@ -44,36 +44,18 @@ class ListingCamera {
     game::Customize* garage = game::Customize::instance;
     if (!garage || !garage->Prepare() || !garage->showroom) return nullptr;
     if (!camera_) {
-      GameObject* eye = GameObject::Create("ListingCamera", garage->showroom->transform());
-      camera_ = eye->AddComponent<engine::Camera>();
-      camera_->fieldOfView = 36.0f;
-      camera_->nearClipPlane = 0.1f;
-      camera_->farClipPlane = 40.0f;
-      camera_->clearFlags = engine::CameraClearFlags::SolidColor;
-      camera_->backgroundColor = engine::Color::FromBytes(20, 26, 40);
-      camera_->setEnabled(false);
-      eye->transform()->setPosition({-4.6f, 1.9f, 5.6f});
-      eye->transform()->LookAt({0, 0.55f, 0});
+      camera_ = garage::PhotoCamera("ListingCamera", garage->showroom->transform(), 36.0f,
+                                    engine::Color::FromBytes(20, 26, 40));
+      camera_->transform()->setPosition({-4.6f, 1.9f, 5.6f});
+      camera_->transform()->LookAt({0, 0.55f, 0});
     }
-    auto target = std::make_shared<engine::RenderTexture>(width, height);
-    camera_->targetTexture = target;
     const bool wasShown = garage->showroom->activeSelf();
     garage->showroom->SetActive(true);
-    const std::pair<game::CarParts, int> parts[] = {
-        {game::CarParts::SPOILER, listing.spoilerIndex}, {game::CarParts::CAR_COLOR, listing.colorIndex},
-        {game::CarParts::RIM, listing.rimIndex},         {game::CarParts::STICKER, listing.stickerIndex},
-        {game::CarParts::HOOD, listing.hoodIndex},       {game::CarParts::EXHAUST, listing.exhaustIndex},
-        {game::CarParts::BAGGAGE, listing.baggageIndex}, {game::CarParts::WINDOW_COLOR, listing.windowColorIndex},
-        {game::CarParts::GRILL, listing.grillIndex},
-    };
-    for (auto [kind, index] : parts) garage->Handle(kind, index);
-    const bool drawn = camera_->Render();
+    for (auto [kind, index] : game::PartsOf(listing)) garage->Handle(kind, index);
+    auto picture = garage::TakePhoto(camera_, width, height);
     garage->SetCurrentCarOnly();
     garage->showroom->SetActive(wasShown);
-    if (!drawn) return nullptr;
-    auto pixels = target->ReadPixels();
-    if (!pixels) return nullptr;
-    return engine::ui::Sprite::Create(std::make_shared<const engine::Image>(std::move(*pixels)), "listing");
+    return picture;
   }
 
  private:

@@ -358,14 +358,7 @@ void Customize::PurchaseAllParts() { Utils::UnlockAllParts(carIndex); }
 
 void Customize::SetFirstCarDetails(const FirstCarData& data) {
   Prepare();
-  const std::pair<CarParts, int> parts[] = {
-      {CarParts::SPOILER, data.spoilerIndex}, {CarParts::CAR_COLOR, data.colorIndex},
-      {CarParts::RIM, data.rimIndex},         {CarParts::STICKER, data.stickerIndex},
-      {CarParts::HOOD, data.hoodIndex},       {CarParts::EXHAUST, data.exhaustIndex},
-      {CarParts::BAGGAGE, data.baggageIndex}, {CarParts::WINDOW_COLOR, data.windowColorIndex},
-      {CarParts::GRILL, data.grillIndex},
-  };
-  for (auto [kind, n] : parts) {
+  for (auto [kind, n] : PartsOf(data)) {
     Handle(kind, n);
     if (n == 0) continue;
     Utils::GetFreeSomething(kind, carIndex, n);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -35,5 +37,18 @@ struct FirstCarData {
   std::int32_t windowColorIndex = 0;
   std::int32_t grillIndex = 0;
 };
+
+// The listing's part index of each kind, in the order of CarParts.
+inline std::array<std::pair<CarParts, int>, 9> PartsOf(const FirstCarData& car) {
+  return {{{CarParts::SPOILER, car.spoilerIndex},
+           {CarParts::CAR_COLOR, car.colorIndex},
+           {CarParts::RIM, car.rimIndex},
+           {CarParts::STICKER, car.stickerIndex},
+           {CarParts::HOOD, car.hoodIndex},
+           {CarParts::EXHAUST, car.exhaustIndex},
+           {CarParts::BAGGAGE, car.baggageIndex},
+           {CarParts::WINDOW_COLOR, car.windowColorIndex},
+           {CarParts::GRILL, car.grillIndex}}};
+}
 
 }  // namespace game
