@@ -13,10 +13,8 @@ class DirectStart : public GameRun {
   }
 };
 
-const std::string kGas = "LevelCanvas/ControlCanvas/Pedals/Gas";
-const std::string kBrake = "LevelCanvas/ControlCanvas/Pedals/Brake";
 // Level 1 is a wide bay straight ahead (see the parking flow).
-const std::string kParkLevelOne = "wait 1\nhold " + kGas + " 3.9\nhold " + kBrake + " 1.5\nwait 2.5\n";
+const std::string kParkLevelOne = "wait 1\n" + kParkInLevelOneBay + "wait 2.5\n";
 
 // A first start has level 1 unlocked: the direct start plays it as the menu would, so finishing
 // it unlocks level 2.

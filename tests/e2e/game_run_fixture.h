@@ -86,5 +86,10 @@ class GameRun : public ::testing::Test {
 // Every run starts on a first start, with the welcome window over the menu.
 inline const std::string kPastWelcome =
     "wait 1\ntap Canvas/FirstCar/List/Card0/Examine\nwait 0.5\ntap Canvas/FirstCar/Details/Buy\nwait 4.5\n";
+// Level 1 is a wide bay 20 m straight ahead. The drive builds up while the gas is held: so long
+// brings the car into the middle of the bay, the brake stops it there. Every run that parks on
+// level 1 uses this one drive, so a change to the handling is tuned in one place.
+inline const std::string kParkInLevelOneBay =
+    "hold LevelCanvas/ControlCanvas/Pedals/Gas 3.9\nhold LevelCanvas/ControlCanvas/Pedals/Brake 1.5\n";
 
 }  // namespace e2e

@@ -96,11 +96,9 @@ TEST_F(MenuFlow, BackSoonAfterNoShowsTheQuitConfirmationOverItsBackdrop) {
 // nothing more.
 TEST_F(MenuFlow, AFinishedLevelIsPlayedAgainFromTheLevelGrid) {
   extraArgs = {"--seed", "1"};
-  // Level 1 is a wide bay straight ahead: so much gas brings the car into it, the brake stops it
-  // (the drive of the parking flow tests).
+  // Level 1 is a wide bay straight ahead: the shared drive parks in it.
   const std::string park =
-      "expect-scene 1\nwait 1\nhold LevelCanvas/ControlCanvas/Pedals/Gas 3.9\n"
-      "hold LevelCanvas/ControlCanvas/Pedals/Brake 1.5\nwait 2.5\nexpect-active LevelCanvas/Completed\n"
+      "expect-scene 1\nwait 1\n" + kParkInLevelOneBay + "wait 2.5\nexpect-active LevelCanvas/Completed\n"
       "tap LevelCanvas/Completed/MainMenu\nwait 2\nexpect-scene 0\n";
   ASSERT_EQ(RunScript(kPastWelcome + "tap Canvas/DownMenu/Play\nwait 1\ntap Canvas/GameMode/Parking\nwait 2\n" + park,
                       Data()),

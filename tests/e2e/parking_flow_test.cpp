@@ -24,9 +24,7 @@ const std::string kBrake = "LevelCanvas/ControlCanvas/Pedals/Brake";
 const std::string kLeft = "LevelCanvas/ControlCanvas/Arrow/Left";
 const std::string kRight = "LevelCanvas/ControlCanvas/Arrow/Right";
 
-// Level 1 is a wide bay 20 m straight ahead. The drive builds up while the gas is held: so long
-// brings the car into the middle of the bay, the brake stops it there.
-const std::string kParkInTheBay = "hold " + kGas + " 3.9\nhold " + kBrake + " 1.5\n";
+const std::string kParkInTheBay = kParkInLevelOneBay;
 // The same drive with a swerve a second in (left, then right, a quarter of a second each): the
 // car stops 1.4 m to the right with its right side over the bay's line, both triggers occupied.
 const std::string kStopAcrossTheLine = "press " + kGas + "\nwait 1\nhold " + kLeft + " 0.25\nwait 0.6\nhold " +
