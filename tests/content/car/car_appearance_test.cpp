@@ -20,6 +20,8 @@
 #include "game/data/save_manager.h"
 #include "game/garage/car_label.h"
 #include "game/garage/modified_car.h"
+#include "game/garage/tiling_offset.h"
+#include "game/garage/vehicle_paint.h"
 
 namespace content::car {
 namespace {
@@ -244,6 +246,65 @@ TEST_F(CarAppearanceTest, PlatesShowTheStoredTextOrTheGamesNameAndTheWindowTextH
   int inked = 0;
   for (engine::Rgba8 p : picture->Pixels()) inked += p.a > 100;
   EXPECT_GT(inked, 200);
+}
+
+}  // namespace
+}  // namespace content::car
+
+namespace content::car {
+namespace {
+
+TEST_F(CarAppearanceTest, PaintAndRimHelpersTakeTheOwnedCarsSavedChoice) {
+  const GarageAssets& a = ShippedGarageAssets();
+  record->cc = 6;
+  record->rm = 4;
+  auto material = std::make_shared<engine::Material>("lit");
+  auto* paint = engine::GameObject::Create("Painted")->AddComponent<game::VehiclePaint>();
+  paint->carPaintData = a.carColorData;
+  paint->carMaterial = material;
+  // A wheel under a car turned 30 degrees: the left-hand rim is turned half a turn more.
+  engine::GameObject* body = engine::GameObject::Create("Car");
+  body->transform()->setEulerAngles({0, 30, 0});
+  engine::GameObject* wheel = engine::GameObject::Create("Wheel", body->transform());
+  wheel->transform()->setLocalScale(Vector3(0.8f));
+  auto* rim = wheel->AddComponent<game::VehicleRim>();
+  rim->rimData = a.rimData;
+  rim->wheelRotation = game::VehicleRim::WheelRotation::Left;
+  Steps(1);
+  EXPECT_EQ(paint->paintIndex, 6);
+  EXPECT_EQ(material->color(), a.carColorData.colors[6]);
+  ASSERT_EQ(wheel->transform()->childCount(), 1);
+  engine::Transform* fitted = wheel->transform()->GetChild(0);
+  EXPECT_EQ(fitted->gameObject()->GetComponent<engine::MeshRenderer>()->mesh.get(),
+            engine::Instantiate(a.rimData.rims[4])->GetComponent<engine::MeshRenderer>()->mesh.get());
+  EXPECT_NEAR(fitted->eulerAngles().y, 210.0f, 0.01f);
+  EXPECT_NEAR(fitted->localScale().x, 0.8f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace content::car
+
+namespace content::car {
+namespace {
+
+TEST_F(CarAppearanceTest, TilingOffsetScrollsItsOwnMaterialAndStartsAgain) {
+  struct Case {
+    bool reverse;
+    float seconds, offset;
+  };
+  for (const Case c : {Case{false, 2.5f, 5.0f}, Case{true, 2.5f, -5.0f}, Case{false, 6.0f, 2.0f}}) {
+    auto shared = std::make_shared<engine::Material>("unlit");
+    engine::GameObject* strip = engine::GameObject::Create("Strip");
+    strip->AddComponent<engine::MeshRenderer>()->setSharedMaterial(shared);
+    auto* scroll = strip->AddComponent<game::TilingOffset>();
+    scroll->isReverse = c.reverse;
+    Seconds(c.seconds);
+    EXPECT_NEAR(scroll->offset(), c.offset, 0.1f) << c.seconds;
+    auto* renderer = strip->GetComponent<engine::MeshRenderer>();
+    EXPECT_NEAR(renderer->sharedMaterial()->mainTextureOffset().x, scroll->offset(), 0.1f);
+    EXPECT_EQ(shared->mainTextureOffset().x, 0.0f) << "the shared material is left alone";
+    engine::DestroyImmediate(strip);
+  }
 }
 
 }  // namespace

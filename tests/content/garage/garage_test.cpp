@@ -262,7 +262,7 @@ TEST_F(GarageTest, PlateAndWindowTextTakeAnyLettersAndAnEmptyPlateShowsNothing) 
   EXPECT_EQ(Preferences::GetString("windowText0"), "Güle güle");
 }
 
-TEST_F(GarageTest, DoorsAndTheBootOpenAndCloseWithTheirSounds) {
+TEST_F(GarageTest, DoorsAndTheBootOpenAndCloseAndLeavingTheGarageClosesThem) {
   OpenGarage();
   auto angle = [](engine::Transform* t, int axis) {
     float a = engine::QuaternionToEuler(t->localRotation())[axis];
