@@ -7,6 +7,13 @@ namespace {
 
 class ParkingFlow : public GameRun {
  protected:
+  // The stored progress of a run that finished no level: nothing unlocked, nothing paid.
+  void ExpectNothingWon() {
+    auto gd = Record(Data(), "gd");
+    ASSERT_TRUE(gd);
+    EXPECT_EQ((*gd)["unlockedParking"], 1);
+    EXPECT_EQ((*gd)["playerMoney"], 0);
+  }
   // The bonus is a random draw: a fixed seed makes every run drive and pay the same.
   void SetUp() override {
     GameRun::SetUp();
@@ -81,10 +88,20 @@ TEST_F(ParkingFlow, StoppingAcrossTheBayLineDoesNotFinishTheLevel) {
                       Data()),
             0)
       << last.output;
-  auto gd = Record(Data(), "gd");
-  ASSERT_TRUE(gd);
-  EXPECT_EQ((*gd)["unlockedParking"], 1);
-  EXPECT_EQ((*gd)["playerMoney"], 0);
+  ExpectNothingWon();
+}
+
+// The gas held when the pause opens is let go: after Continue the car rolls to a stop well short
+// of the kerb behind the bay instead of driving on into it with nothing held.
+TEST_F(ParkingFlow, APedalHeldWhenThePauseOpensIsLetGo) {
+  ASSERT_EQ(RunScript(kIntoLevelOne + "press " + kGas + "\nwait 1.5\nkey escape\nwait 0.5\n"
+                          "expect-active LevelCanvas/Pause\ntap LevelCanvas/Pause/Continue\nwait 7\n"
+                          "expect-inactive LevelCanvas/GameOver\nexpect-active LevelCanvas/ControlCanvas\n"
+                          "release " + kGas + "\n",
+                      Data()),
+            0)
+      << last.output;
+  ExpectNothingWon();
 }
 
 TEST_F(ParkingFlow, HittingAnObstacleFailsTheLevelAndChangesNothing) {
@@ -94,10 +111,7 @@ TEST_F(ParkingFlow, HittingAnObstacleFailsTheLevelAndChangesNothing) {
                       Data()),
             0)
       << last.output;
-  auto gd = Record(Data(), "gd");
-  ASSERT_TRUE(gd);
-  EXPECT_EQ((*gd)["unlockedParking"], 1);
-  EXPECT_EQ((*gd)["playerMoney"], 0);
+  ExpectNothingWon();
 }
 
 TEST_F(ParkingFlow, TheBackKeyPausesTheLevelAndItsMenuButtonLeavesIt) {

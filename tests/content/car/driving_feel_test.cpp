@@ -221,15 +221,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Parking pace: the drive builds up while a pedal is held, so a short press creeps and a
         // long one goes; the speed after holding it from rest (m/s).
         FeelCase{"GasForAFifthOfASecondCreeps", [](DrivingFeel& t) { return t.PedalFor(t.input->gas, 0.2f); }, 0.05f,
-                 0.3f},
+                 0.22f},
         FeelCase{"GasForHalfASecondReaches", [](DrivingFeel& t) { return t.PedalFor(t.input->gas, 0.5f); }, 0.25f,
-                 0.8f},
-        FeelCase{"GasForOneSecondReaches", [](DrivingFeel& t) { return t.PedalFor(t.input->gas, 1.0f); }, 0.7f, 1.8f},
+                 0.6f},
+        FeelCase{"GasForOneSecondReaches", [](DrivingFeel& t) { return t.PedalFor(t.input->gas, 1.0f); }, 0.7f, 1.45f},
         FeelCase{"GasForOneAndAHalfSecondsReaches", [](DrivingFeel& t) { return t.PedalFor(t.input->gas, 1.5f); }, 1.8f,
-                 4.0f},
-        FeelCase{"GasForTwoSecondsReaches", [](DrivingFeel& t) { return t.PedalFor(t.input->gas, 2.0f); }, 3.0f, 5.5f},
+                 2.9f},
+        FeelCase{"GasForTwoSecondsReaches", [](DrivingFeel& t) { return t.PedalFor(t.input->gas, 2.0f); }, 3.0f, 5.0f},
         FeelCase{"GasBackForOneAndAHalfSecondsReaches",
-                 [](DrivingFeel& t) { return -t.PedalFor(t.input->gasBack, 1.5f); }, 1.8f, 4.0f},
+                 [](DrivingFeel& t) { return -t.PedalFor(t.input->gasBack, 1.5f); }, 1.8f, 3.2f},
         // Let go, engine braking rolls it out gently, and it then stands still for good (s, m).
         FeelCase{"ReleasedAtParkingPaceRollsToRestIn",
                  [](DrivingFeel& t) { return t.Coast(12.0f).SecondsToRest(); }, 2.0f, 7.0f},

@@ -190,12 +190,13 @@ TEST_F(ButtonTest, AnEventTriggerHiddenWhileDraggedEndsTheDragAndThePress) {
 }
 
 TEST_F(ButtonTest, AScriptedPressOfAnElementThatDisappearsEndsQuietly) {
-  EventSystem::Get().Press(gas->gameObject());
-  Destroy(gas->gameObject());
+  GameObject* element = gas->gameObject();  // the button itself is gone after the frame
+  EventSystem::Get().Press(element);
+  Destroy(element);
   Frame();
   Frame();
   EXPECT_EQ(log.events, (Events{"gas.down"}));
-  EXPECT_FALSE(EventSystem::Get().Release(gas->gameObject()));
+  EXPECT_FALSE(EventSystem::Get().Release(element));
 }
 
 }  // namespace
