@@ -37,18 +37,6 @@ TEST(SlalomClock, RoundsToTheMillisecondBeforeSplittingAndNeverGoesBelowZero) {
   }
 }
 
-RectTransform* Element(const std::string& name, Transform* parent, bool active = true) {
-  GameObject* object = GameObject::CreateWith<RectTransform>(name, parent);
-  object->SetActive(active);
-  return static_cast<RectTransform*>(object->transform());
-}
-
-engine::ui::Text* Label(const std::string& name, Transform* parent) {
-  auto* text = Element(name, parent)->gameObject()->AddComponent<engine::ui::Text>();
-  text->text = "-";
-  return text;
-}
-
 // A slalom scene (scene 2) built by hand: the level screens, and a course of `gates` gates on a
 // straight along +z, gate k at z = 10 (k + 1), each a post pair with a thin trigger across the
 // lane; an obstacle tagged "engel" beside the start at x = 4.

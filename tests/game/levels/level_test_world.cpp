@@ -139,11 +139,7 @@ std::shared_ptr<SkillData> TestLadder(int parking) {
   return ladder;
 }
 
-// ---- the parking scene ----------------------------------------------------------------------
-
-namespace {
-
-RectTransform* Element(const std::string& name, Transform* parent, bool active = true) {
+RectTransform* Element(const std::string& name, Transform* parent, bool active) {
   GameObject* object = GameObject::CreateWith<RectTransform>(name, parent);
   object->SetActive(active);
   return static_cast<RectTransform*>(object->transform());
@@ -155,7 +151,7 @@ engine::ui::Text* Label(const std::string& name, Transform* parent) {
   return text;
 }
 
-}  // namespace
+// ---- the parking scene ----------------------------------------------------------------------
 
 void ParkingTest::SetUp() {
   LevelTestWorld::SetUp();

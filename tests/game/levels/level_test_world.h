@@ -104,6 +104,10 @@ class ParkingTest : public LevelTestWorld {
   engine::ui::Text *earningText = nullptr, *bonusText = nullptr, *totalText = nullptr, *rankText = nullptr;
 };
 
+// A UI element of a hand-built level screen, and a text on one (reading "-" until written).
+engine::ui::RectTransform* Element(const std::string& name, engine::Transform* parent, bool active = true);
+engine::ui::Text* Label(const std::string& name, engine::Transform* parent);
+
 // A ladder whose rank 0 asks for `parking` parking levels (and 1 slalom level), paying 500;
 // rank 1 cannot be reached.
 std::shared_ptr<SkillData> TestLadder(int parking);
