@@ -34,16 +34,24 @@ struct ScratchSave {
   }
 };
 
+// A whole save, to the disk: the frame's part and the background writer's (see
+// level_end_frame_bench.cpp for what the frame alone pays).
 void BM_SaveGameData(benchmark::State& state) {
   ScratchSave save;
-  for (auto _ : state) benchmark::DoNotOptimize(save.manager->SaveGameData());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(save.manager->SaveGameData());
+    game::SaveManager::FlushSaves();
+  }
   state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(save.dir / "gd"));
 }
 BENCHMARK(BM_SaveGameData);
 
 void BM_SaveCars(benchmark::State& state) {
   ScratchSave save;
-  for (auto _ : state) benchmark::DoNotOptimize(save.manager->SaveCars());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(save.manager->SaveCars());
+    game::SaveManager::FlushSaves();
+  }
   state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(save.dir / "cd"));
 }
 BENCHMARK(BM_SaveCars);
