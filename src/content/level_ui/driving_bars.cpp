@@ -1,5 +1,5 @@
 // The bars of the driving screen: the lights and horn buttons in the top-left corner, the level's
-// title and the speed at the top (in parking levels with the bay hint under it), and the reset, camera and pause buttons in the top-right corner.
+// title and the speed at the top (in parking levels with the bay hint under it, in timed levels with the clock beside it), and the reset, camera and pause buttons in the top-right corner.
 
 #include "content/level_ui/bay_hint_readout.h"
 #include "content/level_ui/hud_icons.h"
@@ -92,7 +92,27 @@ void BayHint(RectTransform* speed) {
   hint->gameObject()->SetActive(false);
 }
 
-void Speedometer(const LevelHudOptions& options, RectTransform* controls) {
+// Beside the speedometer, clear of the road ahead: the time left, minutes and seconds in big
+// figures on a dark card. The seconds are a text of their own, so that the timed mode can colour
+// and pulse them alone.
+void Clock(HudParts& parts, RectTransform* speed) {
+  constexpr ui_kit::Anchor kBesideRight{{1, 0.5f}, {0, 0.5f}};
+  RectTransform* clock = Place(Element("Clock", speed), kBesideRight, {12, 0}, {280, 96});
+  AddShape(clock, ThemeSprite::Card, palette::kCard.WithAlpha(0.92f), "Face")->raycastTarget = false;
+  auto digits = [&](std::string name, float x) {
+    RectTransform* at = Place(Element(std::move(name), clock), anchor::kCenter, {x, 0}, {112, 90});
+    engine::ui::Text* text = AddText(at, "00", Bold(70, Color::White()));
+    text->wrap = false;
+    return text;
+  };
+  parts.hud.timeMin = digits("Minutes", -66);
+  AddText(Place(Element("Colon", clock), anchor::kCenter, {0, 4}, {30, 90}), ":", Bold(64, Color::White()))->wrap =
+      false;
+  parts.hud.timeSec = digits("Seconds", 72);
+}
+
+void Speedometer(HudParts& parts, RectTransform* controls) {
+  const LevelHudOptions& options = parts.options;
   RectTransform* speed =
       Place(Element("Speed", controls), anchor::kTop, {0, -kEdge - kButtonSize - 12}, {210, 96});
   AddShape(speed, ThemeSprite::ProgressTrack, Color::White().WithAlpha(0.8f), "Back")->raycastTarget = false;
@@ -102,6 +122,7 @@ void Speedometer(const LevelHudOptions& options, RectTransform* controls) {
   RectTransform* unit = Place(Element("Unit", speed), anchor::kBottom, {0, 6}, {200, 30});
   AddLabel(unit, "hud_speed_unit", Regular(typography::kCaptionSize - 4, palette::kTextMuted))->wrap = false;
   if (options.bayHint) BayHint(speed);
+  if (options.clock) Clock(parts, speed);
 }
 
 }  // namespace
@@ -110,7 +131,7 @@ void BuildDrivingBars(HudParts& parts, RectTransform* controls) {
   LightsRow(parts, controls);
   Title(parts, controls);
   CornerButtons(parts, controls);
-  Speedometer(parts.options, controls);
+  Speedometer(parts, controls);
 }
 
 }  // namespace content::level_ui

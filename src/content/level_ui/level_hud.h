@@ -41,6 +41,7 @@ struct LevelHudOptions {
   std::string totalKey = "result_total";
   // The failure panel's message.
   std::string failedMessageKey = "failed_crash";
+  std::string failedHintKey = "failed_hint";
   // Whether the horn button sounds the horn through the control canvas (ControlUI::Horn on
   // press). Turn it off when a lights-and-horn controller binds its own horn to hornButton, so
   // the horn does not sound twice.
@@ -48,9 +49,13 @@ struct LevelHudOptions {
   // Whether the speedometer has the parking hint under it: how far the car still has to go into
   // the bay, and a green "in the bay" once it is within the lines.
   bool bayHint = false;
+  // Whether the screen has a clock of the time left (minutes ":" seconds) beside the speedometer,
+  // for the timed modes.
+  bool clock = false;
 };
 
-// What the mode managers and the scene builder are given. Every pointer is set.
+// What the mode managers and the scene builder are given. Every pointer is set, but the clock's
+// texts, which are set only when the options ask for a clock.
 struct LevelHud {
   // The driving controls, carrying the game::ControlUI (and the keyboard mapping); hidden while a
   // panel is up. controlUI is its controller.
@@ -69,6 +74,9 @@ struct LevelHud {
   engine::ui::Text* bonusText = nullptr;
   engine::ui::Text* totalText = nullptr;
   engine::ui::Text* skillLevelText = nullptr;
+  // The clock's minutes and seconds ("00"), or null without a clock.
+  engine::ui::Text* timeMin = nullptr;
+  engine::ui::Text* timeSec = nullptr;
   // A transparent full-screen element under the controls that takes the pointer, for dragging
   // the camera around.
   engine::GameObject* dragArea = nullptr;

@@ -63,7 +63,7 @@ void BuildFailurePanel(HudParts& parts) {
   RectTransform* heading = Place(Element("Message", window.root), anchor::kCenter, {0, -42}, {960, 70});
   AddLabel(heading, parts.options.failedMessageKey, Bold(typography::kHeadingSize))->wrap = false;
   RectTransform* hint = Place(Element("Hint", window.root), anchor::kCenter, {0, -118}, {980, 70});
-  AddLabel(hint, "failed_hint", Regular(typography::kBodySize - 4, palette::kTextMuted));
+  AddLabel(hint, parts.options.failedHintKey, Regular(typography::kBodySize - 4, palette::kTextMuted));
 
   ActionPill(window.root, "MainMenu", palette::kNeutralButton, icons::kHome, "level_main_menu", {-258, -240},
              kWideButton, actions.mainMenu);

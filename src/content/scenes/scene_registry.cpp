@@ -4,6 +4,7 @@
 #include "content/menu/scene_config.h"
 #include "content/scenes/level_placeholder.h"
 #include "content/scenes/parking_scene.h"
+#include "content/scenes/slalom_scene.h"
 #include "content/theme/icons.h"
 #include "content/ui_kit/icons_extra.h"
 #include "engine/core/game_object.h"  // scene.h needs it for its inline constructor
@@ -27,7 +28,7 @@ void RegisterScenes() {
   const SceneConfig scenes = SceneConfig::Configured();
   engine::SceneManager::Register(SceneNumbers::kMenu, "Menu", menu::BuildMenuScene);
   engine::SceneManager::Register(SceneNumbers::kParking, "Parking", BuildParkingScene);
-  RegisterPlaceholder(SceneNumbers::kSlalom, "Slalom", {"mode_slalom", ui_kit::icons_extra::kRandom, true});
+  engine::SceneManager::Register(SceneNumbers::kSlalom, "Slalom", BuildSlalomScene);
   RegisterPlaceholder(SceneNumbers::kDrift, "Drift", {"mode_drift", ui_kit::icons_extra::kFire, true});
   RegisterPlaceholder(scenes.airport, "Airport", {"mode_airport", icons::kPlane, false});
   RegisterPlaceholder(scenes.city, "City", {"mode_city", icons::kBuilding, false});

@@ -24,8 +24,8 @@ TEST_F(SceneRegistryTest, EverySceneNumberBuildsAndActivates) {
     Load(scene);
     Seconds(1);
     EXPECT_EQ(ActiveScene(), scene);
-    // The parking level's screens are on its level canvas.
-    const engine::GameObject* canvas = Find(scene == 1 ? "LevelCanvas" : "Canvas");
+    // The parking and slalom levels' screens are on their level canvas.
+    const engine::GameObject* canvas = Find(scene == 1 || scene == 2 ? "LevelCanvas" : "Canvas");
     ASSERT_NE(canvas, nullptr);
     EXPECT_NE(canvas->GetComponent<engine::ui::Canvas>(), nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -48,19 +48,22 @@ TEST_F(SceneRegistryTest, LevelScenesLeadBackToTheMenu) {
   Frames(3);
   EXPECT_EQ(ActiveScene(), 0);
 
-  Load(2);
+  Load(3);
   Harness().PressKey(engine::kBackKey);
   Frames(3);
   EXPECT_EQ(ActiveScene(), 0);
 
-  // The parking level pauses on the back key; its pause panel leads back.
-  Load(1);
-  Harness().PressKey(engine::kBackKey);
-  Frames(3);
-  EXPECT_EQ(ActiveScene(), 1);
-  Tap("LevelCanvas/Pause/MainMenu");
-  Frames(3);
-  EXPECT_EQ(ActiveScene(), 0);
+  // The parking and slalom levels pause on the back key; their pause panel leads back.
+  for (int scene : {1, 2}) {
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    Load(scene);
+    Harness().PressKey(engine::kBackKey);
+    Frames(3);
+    EXPECT_EQ(ActiveScene(), scene);
+    Tap("LevelCanvas/Pause/MainMenu");
+    Frames(3);
+    EXPECT_EQ(ActiveScene(), 0);
+  }
 }
 
 TEST_F(SceneRegistryTest, ANumberedModeNamesTheLevelTheMenuChose) {
@@ -71,7 +74,7 @@ TEST_F(SceneRegistryTest, ANumberedModeNamesTheLevelTheMenuChose) {
   Tap("Canvas/GameMode/Slalom");
   Frames(4);
   ASSERT_EQ(ActiveScene(), 2);
-  const engine::GameObject* level = Find("Canvas/Card/Level");
+  const engine::GameObject* level = Find("LevelCanvas/ControlCanvas/Title/Level");
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->GetComponent<engine::ui::Text>()->text, "Level 1");
   // The free-drive maps have no level numbers.

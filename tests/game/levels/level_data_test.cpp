@@ -44,9 +44,9 @@ class Layouts {
 };
 
 TEST(LevelLists, TheShippedListsLoadWithTheirLayoutsResolved) {
-  std::vector<std::string> names{"slalom_01", "slalom_02", "drift_01", "drift_02", "drift_barriers_01",
-                                 "drift_barriers_02"};
+  std::vector<std::string> names{"drift_01", "drift_02", "drift_barriers_01", "drift_barriers_02"};
   for (int level = 1; level <= 30; ++level) names.push_back(fmt::format("parking_{:02}", level));
+  for (int level = 1; level <= 12; ++level) names.push_back(fmt::format("slalom_{:02}", level));
   Layouts layouts(names);
 
   auto parking = LevelData::Load(kAssets / LevelData::kAssetFile, layouts.registry);
@@ -59,11 +59,12 @@ TEST(LevelLists, TheShippedListsLoadWithTheirLayoutsResolved) {
 
   auto slalom = LevelDataSlalom::Load(kAssets / LevelDataSlalom::kAssetFile, layouts.registry);
   ASSERT_TRUE(slalom);
-  ASSERT_EQ(slalom->levels.size(), 2u);
+  ASSERT_EQ(slalom->levels.size(), 12u);
   EXPECT_EQ(slalom->levels[1].levelBonus, 200);
-  EXPECT_FLOAT_EQ(slalom->levels[1].levelTime, 45.5f);
-  EXPECT_FLOAT_EQ(slalom->levels[1].maxMargin, 9.0f);
+  EXPECT_FLOAT_EQ(slalom->levels[1].levelTime, 50.0f);
+  EXPECT_FLOAT_EQ(slalom->levels[1].maxMargin, 14.0f);
   EXPECT_EQ(layouts.NameOf(slalom->levels[1].levelPrefab), "slalom_02");
+  EXPECT_EQ(layouts.NameOf(slalom->levels[11].levelPrefab), "slalom_12");
 
   auto drift = LevelDataDrift::Load(kAssets / LevelDataDrift::kAssetFile, layouts.registry);
   ASSERT_TRUE(drift);

@@ -1,0 +1,29 @@
+#include "content/slalom/slalom_courses.h"
+
+#include <cstdio>
+
+#include "content/slalom/course_builder.h"
+#include "content/slalom/course_catalogue.h"
+
+namespace content::slalom {
+
+const std::vector<Course>& SlalomCourses() {
+  static const std::vector<Course> courses = [] {
+    std::vector<Course> all = CourseCatalogue();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "slalom_%02zu", i + 1);
+      all[i].name = name;
+    }
+    return all;
+  }();
+  return courses;
+}
+
+void RegisterSlalomCourses(game::LayoutRegistry& registry) {
+  for (const Course& course : SlalomCourses()) {
+    registry.Register(course.name, [&course](engine::Transform* parent) { return BuildCourse(course, parent); });
+  }
+}
+
+}  // namespace content::slalom
