@@ -1,6 +1,7 @@
 # Helpers that turn one source folder into one library or test target.
 
-set(MARVEK_WARNINGS -Wall -Wextra -Wpedantic)
+# An ignored [[nodiscard]] result (a save or write whose failure would go unnoticed) fails the build.
+set(MARVEK_WARNINGS -Wall -Wextra -Wpedantic -Werror=unused-result)
 
 # Every target gets an include root of its own that shows its own folder and nothing else: a
 # directory in the build tree holding one symbolic link, named by the folder's path under src/

@@ -16,10 +16,10 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& 
 // Replaces the file's content atomically: the data goes to a temporary file beside it, which is
 // flushed to disk and renamed over the target, so a crash at any point leaves either the old or
 // the new content. Creates missing parent directories. Returns false (and logs) on failure.
-bool WriteAtomic(const std::filesystem::path& path, std::string_view data);
+[[nodiscard]] bool WriteAtomic(const std::filesystem::path& path, std::string_view data);
 // The same without logging, for threads other than the main one: empty on success, otherwise
 // what went wrong ("cannot write PATH: REASON").
-std::string TryWriteAtomic(const std::filesystem::path& path, std::string_view data);
+[[nodiscard]] std::string TryWriteAtomic(const std::filesystem::path& path, std::string_view data);
 
 bool Exists(const std::filesystem::path& path);
 

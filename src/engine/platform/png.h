@@ -22,6 +22,6 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const Image& image);
 
 // File forms of the above. SavePng replaces the file atomically and creates missing folders.
 std::optional<Image> LoadPng(const std::filesystem::path& path);
-bool SavePng(const std::filesystem::path& path, const Image& image);
+[[nodiscard]] bool SavePng(const std::filesystem::path& path, const Image& image);
 
 }  // namespace engine

@@ -37,7 +37,7 @@ class Preferences {
 
   // Writes the store if a change has not reached the disk yet (a failed write is retried here);
   // true when the file holds the current state.
-  static bool Save();
+  [[nodiscard]] static bool Save();
 
   // Points the store at another directory and reloads from it on next use. An empty path (the
   // start-up state) means the data directory as it is at the first use after the call.

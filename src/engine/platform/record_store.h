@@ -59,11 +59,11 @@ class RecordStore {
   bool Exists(std::string_view id) const;
   // Encrypts with a fresh salt and vector and replaces the record's file (creating the directory
   // if it is missing). Returns false (and logs) on failure; the old file is then untouched.
-  bool Save(std::string_view id, std::string_view json) const;
+  [[nodiscard]] bool Save(std::string_view id, std::string_view json) const;
   // The same, returning at once: the shared BackgroundWriter encrypts and writes the record, in
   // the order of the calls. False (and logs) for an identifier that is not a plain file name or a
   // text that is not UTF-8; a write that fails later is reported among the writer's outcomes.
-  bool SaveInBackground(std::string_view id, std::string_view json) const;
+  [[nodiscard]] bool SaveInBackground(std::string_view id, std::string_view json) const;
   // Missing (with a warning) when there is no such record; Unreadable (with an error naming the
   // file) when it cannot be read or decoded, after moving it aside as "<id>.unreadable-<UTC time>".
   RecordLoad Load(std::string_view id) const;

@@ -10,6 +10,6 @@ namespace engine {
 // handle) alpha is written opaque, as the picture is shown; a render target keeps its alpha.
 // False (and an error line) when the target cannot be read or the file cannot be written. Take
 // a window's screenshot after drawing the frame and before GlContext::SwapBuffers.
-bool Screenshot(RenderDevice& device, RenderTargetHandle target, const std::filesystem::path& path);
+[[nodiscard]] bool Screenshot(RenderDevice& device, RenderTargetHandle target, const std::filesystem::path& path);
 
 }  // namespace engine

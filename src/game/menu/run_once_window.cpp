@@ -13,7 +13,8 @@ void RunOnceWindow::Finish() {
     return;
   }
   engine::Preferences::SetInt(doneKey, 1);
-  engine::Preferences::Save();
+  // The failed write is logged where it failed; the mark stays in the store for the next save.
+  if (!engine::Preferences::Save()) engine::Log::Warning("the window may show again: its mark is not on disk yet");
 }
 
 }  // namespace game

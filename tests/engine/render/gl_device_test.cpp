@@ -109,8 +109,8 @@ TEST_F(GlOffscreen, DrawsTheSameAsTheSoftwareDevice) {
   EXPECT_EQ(differing, 0) << "worst difference " << worst;
   EXPECT_GT(distinct, kWidth * kHeight / 3) << "the scene should cover much of the target";
   if (differing) {
-    SavePng(std::filesystem::path(MARVEK_BINARY_DIR) / "parity_gl.png", gl);
-    SavePng(std::filesystem::path(MARVEK_BINARY_DIR) / "parity_software.png", software);
+    EXPECT_TRUE(SavePng(std::filesystem::path(MARVEK_BINARY_DIR) / "parity_gl.png", gl));
+    EXPECT_TRUE(SavePng(std::filesystem::path(MARVEK_BINARY_DIR) / "parity_software.png", software));
   }
 }
 

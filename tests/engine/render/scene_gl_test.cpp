@@ -118,8 +118,8 @@ TEST_F(GlSceneTest, DrawsTheSameSceneAsTheSoftwareDevice) {
   EXPECT_EQ(differing, 0);
   EXPECT_GT(distinct, kSize * kSize / 4) << "the scene should cover much of the screen";
   if (differing) {
-    SavePng(std::filesystem::path(MARVEK_BINARY_DIR) / "scene_gl.png", *glImage);
-    SavePng(std::filesystem::path(MARVEK_BINARY_DIR) / "scene_software.png", software);
+    EXPECT_TRUE(SavePng(std::filesystem::path(MARVEK_BINARY_DIR) / "scene_gl.png", *glImage));
+    EXPECT_TRUE(SavePng(std::filesystem::path(MARVEK_BINARY_DIR) / "scene_software.png", software));
   }
   renderer().SetDevice(&device);
 }
