@@ -11,22 +11,24 @@
 #include "game/levels/generate_random_cars.h"
 
 namespace content::parking {
-namespace {
 
-engine::GameObject* Child(engine::Transform* parent, std::string name, const GroundPose& pose = {}) {
+engine::GameObject* PosedChild(engine::Transform* parent, std::string name, const GroundPose& pose) {
   engine::GameObject* object = engine::GameObject::Create(std::move(name), parent);
   object->transform()->setLocalPosition(pose.Position());
   object->transform()->setLocalRotation(pose.Rotation());
   return object;
 }
 
+namespace {
+
 void BuildParkedCars(const Layout& layout, const std::shared_ptr<const game::ParkedCarData>& parkedCars,
                      engine::Transform* parent) {
-  engine::GameObject* filler = Child(parent, "ParkedCars");
+  engine::GameObject* filler = PosedChild(parent, "ParkedCars");
   auto* generator = filler->AddComponent<game::GenerateRandomCars>();
   generator->carData = parkedCars;
   for (std::size_t i = 0; i < layout.spots.size(); ++i) {
-    generator->carPositions.emplace_back(Child(filler->transform(), "Spot" + std::to_string(i + 1), layout.spots[i].pose)->transform());
+    engine::GameObject* spot = PosedChild(filler->transform(), "Spot" + std::to_string(i + 1), layout.spots[i].pose);
+    generator->carPositions.emplace_back(spot->transform());
   }
   if (layout.parked.empty()) return;
   if (!parkedCars || parkedCars->cars.empty()) {
@@ -34,7 +36,7 @@ void BuildParkedCars(const Layout& layout, const std::shared_ptr<const game::Par
                          layout.parked.size());
     return;
   }
-  engine::GameObject* scenery = Child(parent, "SceneryCars");
+  engine::GameObject* scenery = PosedChild(parent, "SceneryCars");
   // Templates in turn from an offset taken from the layout's name, so neighbouring levels differ.
   std::size_t offset = 0;
   for (char c : layout.name) offset = offset * 31 + static_cast<unsigned char>(c);
@@ -52,11 +54,11 @@ void BuildParkedCars(const Layout& layout, const std::shared_ptr<const game::Par
 engine::GameObject* BuildLayout(const Layout& layout, const std::shared_ptr<const game::ParkedCarData>& parkedCars,
                                 engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::Create(layout.name, parent);
-  Child(root->transform(), "CarPosition", layout.start)->AddComponent<game::CarPosition>();
+  PosedChild(root->transform(), "CarPosition", layout.start)->AddComponent<game::CarPosition>();
   BuildMarkings(layout, root->transform());
   BuildTargetBay(layout.target, root->transform());
   BuildParkedCars(layout, parkedCars, root->transform());
-  engine::GameObject* obstacles = Child(root->transform(), "Obstacles");
+  engine::GameObject* obstacles = PosedChild(root->transform(), "Obstacles");
   for (const Prop& prop : layout.props) BuildProp(prop, obstacles->transform());
   return root;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "content/parking/layout_def.h"
 #include "engine/core/game_object.h"
@@ -12,6 +13,9 @@ namespace content::parking {
 // the CarPosition (the start pose), the markings, the target bay with its triggers, the
 // GenerateRandomCars with its spots (filled with `parkedCars` on its first frame), the always
 // parked cars (templates of `parkedCars` taken in turn) and the obstacles.
+// An empty child of `parent` named `name`, standing at `pose` in the parent's space.
+engine::GameObject* PosedChild(engine::Transform* parent, std::string name, const GroundPose& pose = {});
+
 engine::GameObject* BuildLayout(const Layout& layout, const std::shared_ptr<const game::ParkedCarData>& parkedCars,
                                 engine::Transform* parent);
 
