@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/platform/preferences.h"
 #include "fuzz/fuzz_target.h"
@@ -23,15 +24,21 @@ void RoundTrip(std::string_view text) {
   if (!reread || game::ToJson(*reread) != again) __builtin_trap();
 }
 
-// The preferences store reads its file from a folder of this process's own.
+// The preferences store reads its file from a folder of this process's own, removed at exit
+// (held on the heap so that it outlives the statics destroyed before the exit handlers run).
 const std::filesystem::path& PreferencesFolder() {
-  static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("marvek-fuzz-preferences-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    engine::Preferences::SetDirectory(path);
+  static const std::filesystem::path* folder = [] {
+    auto* path = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                           ("marvek-fuzz-preferences-" + std::to_string(::getpid())));
+    std::filesystem::create_directories(*path);
+    engine::Preferences::SetDirectory(*path);
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(PreferencesFolder(), ignored);
+    });
     return path;
   }();
-  return folder;
+  return *folder;
 }
 
 void ReadPreferences(std::string_view text) {
@@ -50,8 +57,6 @@ void ReadPreferences(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::QuietLog();
-  static const bool cleanUp = [] { return std::atexit([] { std::filesystem::remove_all(PreferencesFolder()); }) == 0; }();
-  (void)cleanUp;
   std::string_view text(reinterpret_cast<const char*>(data), size);
   RoundTrip<game::GameData>(text);
   RoundTrip<game::CarData>(text);
