@@ -64,5 +64,18 @@ TEST_F(SlalomFlow, WaitingOutTheClockFailsTheLevelAndChangesNothing) {
   EXPECT_EQ((*gd)["playerMoney"], 0);
 }
 
+// Level 5's first gate stands off to the left between two cones; driving straight on runs into
+// the right-hand cone, which fails the level at once, long before the clock runs out.
+TEST_F(SlalomFlow, TouchingAConeFailsTheLevelAndChangesNothing) {
+  extraArgs.insert(extraArgs.end(), {"--scene", "2", "--level", "5"});
+  ASSERT_EQ(RunScript("wait 1\nexpect-active slalom_05/Gates/Gate1\npress " + kGas + "\nwait 4\nrelease " + kGas +
+                          "\nwait 0.5\nexpect-active LevelCanvas/GameOver\nexpect-inactive LevelCanvas/Completed\n",
+                      Data()),
+            0)
+      << last.output;
+  // Started on its own, the level finds no progress record and writes none on a failure.
+  EXPECT_FALSE(Record(Data(), "gd"));
+}
+
 }  // namespace
 }  // namespace e2e
