@@ -17,6 +17,8 @@
 #include "app/sdl_input.h"
 #include "app/stop_signals.h"
 #include "content/asset_paths.h"
+#include "content/cache/made_once.h"
+#include "content/quality/quality_setting.h"
 #include "content/menu/startup_backdrop.h"
 #include "content/scenes/scene_registry.h"
 #include "content/sounds/sounds.h"
@@ -122,6 +124,8 @@ int RunGame(const Options& options) {
   if (options.headless) engine::LinkOpener::SetProgram("true");
   engine::AudioService::Open(options.headless ? engine::AudioOutput::Null : engine::AudioOutput::Default);
   engine::AudioFrameSystem::Install();
+  // Pictures and sounds made on an earlier start are read back from the data directory.
+  content::cache::UseDirectory(engine::DataDirectory::Get() / "cache");
   content::sounds::Preload();
 
   // Headless, the screen is drawn (through the software GL driver, at a cost) only when a
@@ -134,6 +138,7 @@ int RunGame(const Options& options) {
   renderOptions.height = options.windowHeight;
   renderOptions.fullscreen = options.fullscreen;
   engine::RenderSystem& renderer = engine::RenderSystem::Install();
+  content::quality::InstallQualitySetting();
   renderer.SetOutput(engine::RenderOutput::Create(renderOptions));
   auto shutDown = [&] {
     world.Reset();

@@ -9,6 +9,7 @@
 //   NoPlayerCar  the drivable car's renderers off
 //   NoCars       both off: the lot, its props and scenery, the HUD
 //   SmallScreen  the whole frame at 320 x 180: what it saves is the cost of filling pixels
+//   LowQuality, MediumQuality  the whole frame at those quality settings (RenderQuality)
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "engine/core/random.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_output.h"
+#include "engine/render/scene/render_quality.h"
 #include "engine/render/scene/render_system.h"
 #include "game/data/scene_numbers.h"
 #include "scene_world.h"
@@ -34,7 +36,7 @@ constexpr int kLevel = 6;
 constexpr std::uint32_t kSeed = 4;
 constexpr int kMostParkedCars = 11;
 
-enum class Variant { Whole, NoParkedCars, NoPlayerCar, NoCars, SmallScreen };
+enum class Variant { Whole, NoParkedCars, NoPlayerCar, NoCars, SmallScreen, LowQuality, MediumQuality };
 
 // Switches off every renderer under the objects called `name` in the subtree of `object`.
 void DisableRenderers(const GameObject& object, std::string_view name) {
@@ -81,6 +83,8 @@ void ParkingDrawCost(benchmark::State& state) {
   }
   if (variant == Variant::NoParkedCars || variant == Variant::NoCars) DisableCars(content::car::names::kParkedCar);
   if (variant == Variant::NoPlayerCar || variant == Variant::NoCars) DisableCars(content::car::names::kPlayerCar);
+  if (variant == Variant::LowQuality) RenderQuality::current = RenderQuality::Low();
+  if (variant == Variant::MediumQuality) RenderQuality::current = RenderQuality::Medium();
   level.Step();
   glFinish();
   for (auto _ : state) {
@@ -89,10 +93,11 @@ void ParkingDrawCost(benchmark::State& state) {
   }
   level.Report(state);
   state.counters["parked_cars"] = parked;
+  RenderQuality::current = RenderQuality::High();
 }
 BENCHMARK(ParkingDrawCost)
     ->ArgName("variant")
-    ->DenseRange(0, 4)
+    ->DenseRange(0, 6)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -105,8 +105,9 @@ void AddPlates(GameObject* car, const CarMeshes& meshes, const CarMaterials& m, 
   }
 }
 
+// A detail a low quality leaves out.
 void AddShadow(GameObject* car, const CarMeshes& meshes, const CarMaterials& m) {
-  Draw(Child(car->transform(), names::kShadow), meshes.shadow, {m.shadow});
+  Draw(Child(car->transform(), names::kShadow), meshes.shadow, {m.shadow})->detail = true;
 }
 
 void AddLights(GameObject* car, const CarMaterials& m) {
@@ -214,7 +215,6 @@ GameObject* BuildParkedCar(Transform* parent, const engine::Color& color) {
   AddGrill(car, meshes, m, 0);
   AddWheels(car, meshes, m, 0);
   AddPlates(car, meshes, m, false);
-  AddShadow(car, meshes, m);
   // Nothing of a parked car moves: one draw per material instead of one per part and material.
   // Every parked car is built alike, so the merge is made once and shared by all of them.
   static engine::SharedStaticBatch batch;
@@ -222,8 +222,10 @@ GameObject* BuildParkedCar(Transform* parent, const engine::Color& color) {
   // Seen from afar, the same car in a few thousand triangles (see far_car_mesh.h).
   engine::MeshRenderer* far = Draw(Child(car->transform(), names::kParkedFar), FarCarMesh(),
                                    {m.paint, m.window, m.body, m.under, m.interior, m.headlightLens, m.tailLens,
-                                    m.indicatorLens, m.reverseLens, m.tyre, m.rim, m.plate, m.shadow});
+                                    m.indicatorLens, m.reverseLens, m.tyre, m.rim, m.plate});
   car->AddComponent<engine::LodGroup>()->SetLevels({{kParkedFarBelow, {near}}, {0.0f, {far}}});
+  // Its own renderer, after the merge, so that a low quality can leave it out.
+  AddShadow(car, meshes, m);
   return car;
 }
 

@@ -46,7 +46,8 @@ inline constexpr float kPlayerFullDetailFrom = 0.8f;
 // player's car (CarMeshes::Parked()) and drawn by one renderer, on its child "batch" (see
 // engine/render/scene/mesh_combiner.h); the parts' objects stay, their own renderers off. A
 // LodGroup draws the far car (far_car_mesh.h, on the child "far") instead while the car looks
-// smaller than kParkedFarBelow of the view's height.
+// smaller than kParkedFarBelow of the view's height. Its shadow has a renderer of its own, a
+// detail that a low quality leaves out (as the player's car's).
 engine::GameObject* BuildParkedCar(engine::Transform* parent, const engine::Color& color);
 // A third of the view's height: at 720 pixels a car about 240 pixels long.
 inline constexpr float kParkedFarBelow = 0.33f;

@@ -212,7 +212,6 @@ void AddTrim(MeshBuilder& out) {
   for (const MountPose& pose : {car.plateFront, car.plateRear}) {
     out.Add(Slot(FarSlot::Plate), parts::Plate(), Pose(pose.position, pose.rotation));
   }
-  out.Add(Slot(FarSlot::Shadow), car.shadow->data());
 }
 
 }  // namespace

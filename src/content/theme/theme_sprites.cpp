@@ -1,5 +1,8 @@
 #include "content/theme/theme_sprites.h"
 
+#include <string>
+
+#include "content/cache/cached_art.h"
 #include "content/theme/backdrop_painter.h"
 #include "content/theme/flag_painter.h"
 #include "content/theme/palette.h"
@@ -49,7 +52,7 @@ ThemeSprites::ThemeSprites() {
   panel.shadowBlur = 28;
   panel.shadowOffset = 10;
   panel.shadow = palette::kShadow;
-  Add(ThemeSprite::Panel, PaintPanel(panel), "panel");
+  Add(ThemeSprite::Panel, [&] { return PaintPanel(panel); }, "panel");
 
   PanelStyle card;
   card.cornerRadius = 20;
@@ -60,12 +63,12 @@ ThemeSprites::ThemeSprites() {
   card.shadowBlur = 12;
   card.shadowOffset = 4;
   card.shadow = Color::FromBytes(0, 6, 20, 90);
-  Add(ThemeSprite::Card, PaintPanel(card), "card");
+  Add(ThemeSprite::Card, [&] { return PaintPanel(card); }, "card");
 
-  Add(ThemeSprite::Button, PaintPanel(RaisedButton(104, 48)), "button");
-  Add(ThemeSprite::ButtonSquare, PaintPanel(RaisedButton(104, 26)), "button-square");
-  Add(ThemeSprite::Circle, Whole(PaintCircle(128)), "circle");
-  Add(ThemeSprite::Ring, Whole(PaintRing(128, 8)), "ring");
+  Add(ThemeSprite::Button, [&] { return PaintPanel(RaisedButton(104, 48)); }, "button");
+  Add(ThemeSprite::ButtonSquare, [&] { return PaintPanel(RaisedButton(104, 26)); }, "button-square");
+  Add(ThemeSprite::Circle, [&] { return Whole(PaintCircle(128)); }, "circle");
+  Add(ThemeSprite::Ring, [&] { return Whole(PaintRing(128, 8)); }, "ring");
 
   PanelStyle track;
   track.height = 44;
@@ -74,7 +77,7 @@ ThemeSprites::ThemeSprites() {
   track.fillBottom = palette::kTrack.WithAlpha(0.75f);
   track.borderWidth = 2;
   track.border = palette::kPanelBorder.WithAlpha(0.6f);
-  Add(ThemeSprite::ProgressTrack, PaintPanel(track), "progress-track");
+  Add(ThemeSprite::ProgressTrack, [&] { return PaintPanel(track); }, "progress-track");
 
   PanelStyle fill;
   fill.width = 1024;
@@ -83,20 +86,34 @@ ThemeSprites::ThemeSprites() {
   fill.fillTop = Color::White();
   fill.fillBottom = Color::FromBytes(200, 210, 228);
   fill.gloss = 0.45f;
-  Add(ThemeSprite::ProgressFill, Whole(PaintPanel(fill).image), "progress-fill");
+  Add(ThemeSprite::ProgressFill, [&] { return Whole(PaintPanel(fill).image); }, "progress-fill");
 
-  Add(ThemeSprite::Backdrop,
-      Whole(PaintVerticalGradient(palette::kBackdropTop, palette::kBackdropMiddle, palette::kBackdropBottom)),
+  Add(
+      ThemeSprite::Backdrop,
+      [] { return Whole(PaintVerticalGradient(palette::kBackdropTop, palette::kBackdropMiddle, palette::kBackdropBottom)); },
       "backdrop");
-  Add(ThemeSprite::Vignette, Whole(PaintVignette(Color::FromBytes(0, 4, 16, 190), 128)), "vignette");
-  Add(ThemeSprite::Glow, Whole(PaintGlow(Color::White().WithAlpha(0.8f), 128)), "glow");
-  Add(ThemeSprite::CheckMark, Whole(PaintCheckMark(96)), "check");
-  Add(ThemeSprite::Lock, Whole(PaintLock(96)), "lock");
-  Add(ThemeSprite::FlagEnglish, Whole(PaintEnglishFlag(64)), "flag-en");
-  Add(ThemeSprite::FlagTurkish, Whole(PaintTurkishFlag(64)), "flag-tr");
+  Add(ThemeSprite::Vignette, [&] { return Whole(PaintVignette(Color::FromBytes(0, 4, 16, 190), 128)); }, "vignette");
+  Add(ThemeSprite::Glow, [&] { return Whole(PaintGlow(Color::White().WithAlpha(0.8f), 128)); }, "glow");
+  Add(ThemeSprite::CheckMark, [&] { return Whole(PaintCheckMark(96)); }, "check");
+  Add(ThemeSprite::Lock, [&] { return Whole(PaintLock(96)); }, "lock");
+  Add(ThemeSprite::FlagEnglish, [&] { return Whole(PaintEnglishFlag(64)); }, "flag-en");
+  Add(ThemeSprite::FlagTurkish, [&] { return Whole(PaintTurkishFlag(64)); }, "flag-tr");
 }
 
-void ThemeSprites::Add(ThemeSprite which, SlicedPicture picture, const char* name) {
+void ThemeSprites::Add(ThemeSprite which, const std::function<SlicedPicture()>& paint, const char* name) {
+  // Painted on the first start and read back from the start-up cache on later ones.
+  cache::PaintedPicture kept = cache::PaintPictureOnce(std::string("theme-") + name, [&paint] {
+    SlicedPicture painted = paint();
+    const engine::Vector4& b = painted.border;
+    const engine::Vector4& p = painted.padding;
+    return cache::PaintedPicture{std::move(painted.image), {b.x, b.y, b.z, b.w, p.x, p.y, p.z, p.w}};
+  });
+  SlicedPicture picture{std::move(kept.image)};
+  if (kept.numbers.size() == 8) {
+    const std::vector<float>& n = kept.numbers;
+    picture.border = {n[0], n[1], n[2], n[3]};
+    picture.padding = {n[4], n[5], n[6], n[7]};
+  }
   auto sprite = std::make_shared<engine::ui::Sprite>();
   const auto w = static_cast<float>(picture.image.Width()), h = static_cast<float>(picture.image.Height());
   sprite->texture = std::make_shared<const engine::Image>(std::move(picture.image));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "content/theme/sliced_picture.h"
@@ -29,7 +30,8 @@ enum class ThemeSprite {
 };
 inline constexpr int kThemeSpriteCount = static_cast<int>(ThemeSprite::FlagTurkish) + 1;
 
-// Every theme picture, painted once on first use (a few milliseconds) and shared afterwards.
+// Every theme picture, made once on first use and shared afterwards: painted on the game's first
+// start, read back from the start-up cache (content/cache) on later ones.
 class ThemeSprites {
  public:
   static const ThemeSprites& Get();
@@ -42,7 +44,7 @@ class ThemeSprites {
   ThemeSprites();
 
  private:
-  void Add(ThemeSprite which, SlicedPicture picture, const char* name);
+  void Add(ThemeSprite which, const std::function<SlicedPicture()>& paint, const char* name);
 
   std::array<std::shared_ptr<engine::ui::Sprite>, kThemeSpriteCount> sprites_;
   std::array<engine::Vector4, kThemeSpriteCount> padding_{};

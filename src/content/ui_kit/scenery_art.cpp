@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "content/cache/cached_art.h"
 #include "content/theme/backdrop_painter.h"
 #include "content/theme/palette.h"
 #include "content/theme/shape_painter.h"
@@ -201,18 +203,23 @@ engine::Image PaintScrim() {
                                       Color::FromBytes(2, 8, 28, 224), 0.5f, 4, 256);
 }
 
+// Painted on the first start, read back from the start-up cache (content/cache) on later ones.
+std::shared_ptr<engine::ui::Sprite> Kept(const std::function<engine::Image()>& paint, const char* name) {
+  return Wrap(cache::PaintOnce(name, paint), name);
+}
+
 struct Pictures {
   std::array<std::shared_ptr<engine::ui::Sprite>, 9> sprites;
   Pictures() {
-    Set(ScenePicture::Sky, Wrap(PaintSky(), "scenery-sky"));
-    Set(ScenePicture::Skyline, Wrap(PaintSkyline(), "scenery-skyline"));
-    Set(ScenePicture::Streaks, Wrap(PaintStreaks(), "scenery-streaks"));
-    Set(ScenePicture::Turntable, Wrap(PaintTurntable(), "scenery-turntable"));
-    Set(ScenePicture::Car, Wrap(PaintCar(), "scenery-car"));
-    Set(ScenePicture::CarShadow, Wrap(PaintCarShadow(), "scenery-car-shadow"));
-    Set(ScenePicture::BottomShade, Wrap(PaintShade(true), "scenery-bottom-shade"));
-    Set(ScenePicture::TopShade, Wrap(PaintShade(false), "scenery-top-shade"));
-    Set(ScenePicture::Scrim, Wrap(PaintScrim(), "scenery-scrim"));
+    Set(ScenePicture::Sky, Kept(PaintSky, "scenery-sky"));
+    Set(ScenePicture::Skyline, Kept(PaintSkyline, "scenery-skyline"));
+    Set(ScenePicture::Streaks, Kept(PaintStreaks, "scenery-streaks"));
+    Set(ScenePicture::Turntable, Kept(PaintTurntable, "scenery-turntable"));
+    Set(ScenePicture::Car, Kept(PaintCar, "scenery-car"));
+    Set(ScenePicture::CarShadow, Kept(PaintCarShadow, "scenery-car-shadow"));
+    Set(ScenePicture::BottomShade, Kept([] { return PaintShade(true); }, "scenery-bottom-shade"));
+    Set(ScenePicture::TopShade, Kept([] { return PaintShade(false); }, "scenery-top-shade"));
+    Set(ScenePicture::Scrim, Kept(PaintScrim, "scenery-scrim"));
   }
   void Set(ScenePicture which, std::shared_ptr<engine::ui::Sprite> sprite) {
     sprites[static_cast<std::size_t>(which)] = std::move(sprite);

@@ -363,9 +363,12 @@ TEST_F(CarHierarchyTest, ParkedCarIsTheSameBodyWithoutDrivableParts) {
   for (engine::MeshRenderer* r : parked->GetComponentsInChildren<engine::MeshRenderer>()) {
     if (r->enabled()) drawing.push_back(r);
   }
-  ASSERT_EQ(drawing.size(), 2u);
+  ASSERT_EQ(drawing.size(), 3u);
   const engine::MeshRenderer* batch = drawing[0];
   const engine::MeshRenderer* far = drawing[1];
+  const engine::MeshRenderer* shadow = drawing[2];
+  EXPECT_EQ(shadow->gameObject()->name, names::kShadow);
+  EXPECT_TRUE(shadow->detail) << "a shadow a low quality leaves out";
   EXPECT_EQ(batch->gameObject()->name, names::kParkedBatch);
   EXPECT_EQ(far->gameObject()->name, names::kParkedFar);
   const auto* lod = parked->GetComponent<engine::LodGroup>();
@@ -379,8 +382,8 @@ TEST_F(CarHierarchyTest, ParkedCarIsTheSameBodyWithoutDrivableParts) {
     EXPECT_EQ(std::count(materials.begin(), materials.end(), material), 1) << material->name;
     EXPECT_EQ(std::count(far->sharedMaterials.begin(), far->sharedMaterials.end(), material), 1) << material->name;
   }
-  EXPECT_EQ(materials.size(), 15u) << "one draw for each of the parked car's materials";
-  EXPECT_TRUE(materials.back()->isTransparent()) << "window and shadow after the opaque parts";
+  EXPECT_EQ(materials.size(), 14u) << "one draw for each of the parked car's materials";
+  EXPECT_TRUE(materials.back()->isTransparent()) << "the window after the opaque parts";
   // Everything but the shadow: the car's measures, standing on its wheels, in both cuts.
   auto solid = [](const engine::MeshRenderer& renderer) {
     engine::Bounds b;

@@ -147,5 +147,28 @@ TEST_F(LodTest, DetailsAreLeftOutWhenTheQualitySaysSo) {
   EXPECT_EQ(renderer().lastFrameStats().drawCalls, 1);
 }
 
+TEST_F(LodTest, ALowerRenderScaleDrawsTheSceneSmallerAndStretchesItOverTheScreen) {
+  // An orthographic view 2 units high; a white quad over its upper left quarter.
+  MakeCamera({0, 0, 0}, 1.0f);
+  MakeQuad({-0.5f, 0.5f, 5}, 1, 1, Unlit(Color::White()));
+  for (float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    RenderQuality::current.renderScale = scale;
+    device.draws.clear();
+    const Image frame = Frame();
+    // Upper left white, the rest black, the same at both scales.
+    EXPECT_EQ(frame.At(8, 8), (Rgba8{255, 255, 255, 255}));
+    EXPECT_EQ(frame.At(kSize - 8, 8), (Rgba8{0, 0, 0, 255}));
+    EXPECT_EQ(frame.At(8, kSize - 8), (Rgba8{0, 0, 0, 255}));
+    ASSERT_FALSE(device.draws.empty());
+    const bool intoTarget = device.draws.front().target != RenderTargetHandle{};
+    EXPECT_EQ(intoTarget, scale < 1.0f) << "the camera drew into the scaled target";
+    if (scale < 1.0f) {
+      EXPECT_EQ(device.TargetSize(device.draws.front().target), glm::ivec2(kSize / 2, kSize / 2));
+      EXPECT_EQ(device.draws.back().target, RenderTargetHandle{}) << "then the copy onto the screen";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

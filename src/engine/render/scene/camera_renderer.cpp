@@ -1,6 +1,7 @@
 #include "engine/render/scene/camera_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/render/scene/camera.h"
@@ -10,6 +11,7 @@
 #include "engine/render/scene/material.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_quality.h"
+#include "engine/render/scene/render_texture.h"
 
 namespace engine {
 namespace {
@@ -58,16 +60,23 @@ RenderStats& RenderStats::operator+=(const RenderStats& o) {
   return *this;
 }
 
-bool CameraRenderer::Render(const Camera& camera, const AttachedDevice& device, RenderStats& stats) {
+bool CameraRenderer::Render(const Camera& camera, const AttachedDevice& device, RenderStats& stats,
+                            RenderTexture* screenTarget) {
   if (!device) return false;
   RenderDevice& dev = *device.device;
+  RenderTexture* texture = camera.targetTexture ? camera.targetTexture.get() : screenTarget;
   RenderTargetHandle target;
-  if (camera.targetTexture) {
-    target = camera.targetTexture->DeviceTarget(device);
+  if (texture) {
+    target = texture->DeviceTarget(device);
     if (!target) return false;
   }
   if (!dev.SetRenderTarget(target)) return false;
   ScreenRect pixels = camera.pixelRect();
+  if (texture && !camera.targetTexture) {
+    const auto w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    const ScreenRect& r = camera.rect;
+    pixels = {std::round(r.x * w), std::round(r.y * h), std::round(r.width * w), std::round(r.height * h)};
+  }
   if (pixels.width <= 0 || pixels.height <= 0) return false;
   // Screen rects count from the bottom, device rects from the top.
   const int targetHeight = dev.TargetSize(target).y;
@@ -77,7 +86,7 @@ bool CameraRenderer::Render(const Camera& camera, const AttachedDevice& device, 
   dev.SetLighting(SceneLighting());
 
   const Matrix4 worldToClip = camera.worldToClipMatrix();
-  const bool hasDepth = !camera.targetTexture || camera.targetTexture->depth() > 0;
+  const bool hasDepth = !texture || texture->depth() > 0;
   Collect(camera, worldToClip, hasDepth, stats);
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.queue != b.queue) return a.queue < b.queue;

@@ -10,6 +10,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class RenderTexture;
 class Mesh;
 class MeshRenderer;
 
@@ -32,8 +33,11 @@ struct RenderStats {
 // ones. Scratch lists are kept between calls.
 class CameraRenderer {
  public:
-  // False when the camera's target cannot be made or its viewport is empty.
-  bool Render(const Camera& camera, const AttachedDevice& device, RenderStats& stats);
+  // False when the camera's target cannot be made or its viewport is empty. A camera that draws
+  // on the screen draws into `screenTarget` instead when one is given (a screen drawn at a
+  // lower render scale), its rect taken of that target's size.
+  bool Render(const Camera& camera, const AttachedDevice& device, RenderStats& stats,
+              RenderTexture* screenTarget = nullptr);
 
  private:
   struct Item {

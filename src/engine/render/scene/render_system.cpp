@@ -1,11 +1,18 @@
 #include "engine/render/scene/render_system.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/render/scene/camera.h"
 #include "engine/render/scene/light.h"
+#include "engine/render/scene/material.h"
+#include "engine/render/scene/mesh.h"
+#include "engine/render/scene/render_quality.h"
+#include "engine/render/scene/render_texture.h"
 #include "engine/render/screenshot.h"
 
 namespace engine {
@@ -68,10 +75,19 @@ void RenderSystem::RenderFrame() {
   });
   // Copied: a camera may be disabled or destroyed by code that runs while another draws.
   std::vector<Ref<Camera>> cameras(cameraOrder_.begin(), cameraOrder_.end());
+  const float scale = std::clamp(RenderQuality::current.renderScale, 0.25f, 1.0f);
+  RenderTexture* scaled = drawScreen && scale < 1.0f ? ScaledScreen(scale) : nullptr;
+  bool scaledCleared = false;
   for (Camera* camera : cameras) {
     if (!camera || (!camera->targetTexture && !drawScreen)) continue;
-    cameraRenderer_.Render(*camera, attached_, stats_);
+    if (scaled && !camera->targetTexture && !scaledCleared) {
+      // As the screen: black wherever no camera draws.
+      if (device.SetRenderTarget(scaled->DeviceTarget(attached_))) device.Clear({glm::vec4(0, 0, 0, 1), 1.0f});
+      scaledCleared = true;
+    }
+    cameraRenderer_.Render(*camera, attached_, stats_, camera->targetTexture ? nullptr : scaled);
   }
+  if (scaledCleared) DrawScaledScreen();
 
   if (drawScreen) {
     std::vector<OverlayEntry> overlays = overlays_;  // an overlay may add or remove overlays
@@ -85,6 +101,40 @@ void RenderSystem::RenderFrame() {
     requestedScreenshot_.reset();
     SaveScreenshot(path);
   }
+}
+
+RenderTexture* RenderSystem::ScaledScreen(float scale) {
+  const glm::ivec2 screen = attached_.device->TargetSize({});
+  const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(screen.x) * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(screen.y) * scale)));
+  if (!scaledScreen_ || scaledScreen_->width() != width || scaledScreen_->height() != height) {
+    scaledScreen_ = std::make_shared<RenderTexture>(width, height, 24);
+  }
+  return scaledScreen_.get();
+}
+
+void RenderSystem::DrawScaledScreen() {
+  RenderDevice& device = *attached_.device;
+  if (!screenQuad_) {
+    screenQuad_ = std::make_shared<Mesh>(QuadMesh(), "screenQuad");
+    screenCopy_ = std::make_shared<Material>("unlit");
+  }
+  screenCopy_->setMainTexture(scaledScreen_);
+  if (!device.SetRenderTarget({})) return;
+  DrawCall call;
+  call.mesh = screenQuad_->DeviceMesh(attached_);
+  call.shader = screenCopy_->DeviceShader(attached_);
+  if (!call.mesh || !call.shader) return;
+  call.material = &screenCopy_->DeviceParams(attached_);
+  // The unit quad scaled to clip space's -1..1 covers the screen; its UVs run up the picture as
+  // a target's texture does.
+  call.model = glm::scale(glm::mat4(1.0f), glm::vec3(2.0f, 2.0f, 1.0f));
+  call.viewProjection = glm::mat4(1.0f);
+  call.blend = BlendMode::Opaque;
+  call.depthTest = false;
+  call.depthWrite = false;
+  call.cull = CullMode::None;
+  device.Draw(call);
 }
 
 bool RenderSystem::RenderCamera(Camera& camera) {

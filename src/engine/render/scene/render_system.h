@@ -17,6 +17,9 @@
 namespace engine {
 
 class Camera;
+class Material;
+class Mesh;
+class RenderTexture;
 
 // The scene renderer, in the Render phase of each frame: every enabled camera in ascending
 // depth into its target (cameras with a target texture first, so that the screen shows render
@@ -25,6 +28,11 @@ class Camera;
 // There is one, Main(). It draws with the device it is given (SetDevice) or owns (SetOutput);
 // without one, frames draw nothing. In a mode that does not draw the screen (headless without a
 // screenshot), only cameras with a target texture draw.
+//
+// At a RenderQuality::current.renderScale below 1 the cameras that draw on the screen draw into
+// a target of that share of the screen's size, which is then stretched over the screen (with
+// bilinear filtering) before the overlays draw on it at full size: fewer pixels shaded for the
+// scene, the UI as sharp as ever.
 //
 // The app's loop:
 //   auto& renderer = RenderSystem::Install();
@@ -93,6 +101,10 @@ class RenderSystem final : public FrameSystem {
   RenderSystem() = default;
   ~RenderSystem() override;
   void Detach();
+  // The target the screen's cameras draw into at `scale` (made, or remade for a new size).
+  RenderTexture* ScaledScreen(float scale);
+  // Stretches the scaled screen over the whole screen.
+  void DrawScaledScreen();
 
   struct OverlayEntry {
     int id;
@@ -110,6 +122,9 @@ class RenderSystem final : public FrameSystem {
   int nextOverlayId_ = 1;
   std::optional<std::filesystem::path> requestedScreenshot_;
   std::vector<Camera*> cameraOrder_;  // scratch
+  std::shared_ptr<RenderTexture> scaledScreen_;
+  std::shared_ptr<Mesh> screenQuad_;
+  std::shared_ptr<Material> screenCopy_;
 };
 
 }  // namespace engine
