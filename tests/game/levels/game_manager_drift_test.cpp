@@ -69,18 +69,6 @@ TEST(DriftReward, AHugeLevelNumberOrScoreStopsAtTheLimitOfMoney) {
   EXPECT_EQ(r.total, 2147483647);
 }
 
-RectTransform* Element(const std::string& name, Transform* parent, bool active = true) {
-  GameObject* object = GameObject::CreateWith<RectTransform>(name, parent);
-  object->SetActive(active);
-  return static_cast<RectTransform*>(object->transform());
-}
-
-engine::ui::Text* Label(const std::string& name, Transform* parent) {
-  auto* text = Element(name, parent)->gameObject()->AddComponent<engine::ui::Text>();
-  text->text = "-";
-  return text;
-}
-
 // A drift scene (scene 3) built by hand: the level screens with the drift display, a pad whose
 // start faces +z at the origin, and a barrier map of one box tagged "engel" at x = 30. The test
 // car has no wheels and no drag: given a velocity it glides on unchanged, so its drift angle is
@@ -115,29 +103,18 @@ class DriftLevelTest : public LevelTestWorld {
   }
 
   void BuildScene() {
-    RectTransform* canvas = Element("Canvas", nullptr);
-    canvas->gameObject()->AddComponent<engine::ui::Canvas>();
-    auto* background = Element("background", canvas, false);
-    background->gameObject()->AddComponent<engine::ui::Image>()->color.a = 0.0f;
-    tryAgainPanel = Element("tryAgain", canvas, false)->gameObject();
-    completedPanel = Element("completed", canvas, false)->gameObject();
-    GameObject* controls = Element("controls", canvas)->gameObject();
-    controls->AddComponent<ControlUI>();
+    const LevelScreens screens = BuildLevelScreens("tryAgain");
+    RectTransform* canvas = screens.canvas;
+    tryAgainPanel = screens.failed;
+    completedPanel = screens.completed;
 
     auto* m = GameObject::Create("GameManagerDrift")->AddComponent<GameManagerDrift>();
     auto list = std::make_shared<LevelDataDrift>();
     list->barrierMaps.push_back(Barriers());
     list->levels.push_back({"pad", 0, 400, target, 2 * target, timeLimit, Pad()});
     m->levelData = list;
-    m->playerCars = Cars();
-    m->skillData = TestLadder(1000);
-    m->skillPop = [](Transform* parent) { return GameObject::CreateWith<RectTransform>("SkillPop", parent); };
-    m->background = background;
-    m->pause = Element("pause", canvas, false)->gameObject();
-    m->settings = Element("settings", canvas, false)->gameObject();
+    WireSession(*m, screens, Cars(), TestLadder(1000));
     m->tryAgain = tryAgainPanel;
-    m->completed = completedPanel;
-    m->controlCanvas = controls;
     m->timeMin = Label("minutes", canvas);
     m->timeSec = seconds = Label("seconds", canvas);
     m->targetScoreText = targetText = Label("target", canvas);

@@ -1,6 +1,7 @@
 #include "game/levels/level_test_world.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/audio/audio_service.h"
 #include "engine/core/scene.h"
@@ -149,6 +150,33 @@ engine::ui::Text* Label(const std::string& name, Transform* parent) {
   auto* text = Element(name, parent)->gameObject()->AddComponent<engine::ui::Text>();
   text->text = "-";
   return text;
+}
+
+LevelScreens BuildLevelScreens(const std::string& failedName) {
+  LevelScreens screens;
+  screens.canvas = Element("Canvas", nullptr);
+  screens.canvas->gameObject()->AddComponent<engine::ui::Canvas>();
+  screens.background = Element("background", screens.canvas, false);
+  screens.background->gameObject()->AddComponent<engine::ui::Image>()->color.a = 0.0f;
+  screens.pause = Element("pause", screens.canvas, false)->gameObject();
+  screens.failed = Element(failedName, screens.canvas, false)->gameObject();
+  screens.completed = Element("completed", screens.canvas, false)->gameObject();
+  screens.settings = Element("settings", screens.canvas, false)->gameObject();
+  screens.controls = Element("controls", screens.canvas)->gameObject();
+  screens.controls->AddComponent<ControlUI>();
+  return screens;
+}
+
+void WireSession(LevelSession& manager, const LevelScreens& screens, std::shared_ptr<PlayerCars> cars,
+                 std::shared_ptr<SkillData> ladder) {
+  manager.playerCars = std::move(cars);
+  manager.skillData = std::move(ladder);
+  manager.skillPop = [](Transform* parent) { return GameObject::CreateWith<RectTransform>("SkillPop", parent); };
+  manager.background = screens.background;
+  manager.pause = screens.pause;
+  manager.settings = screens.settings;
+  manager.completed = screens.completed;
+  manager.controlCanvas = screens.controls;
 }
 
 // ---- the parking scene ----------------------------------------------------------------------

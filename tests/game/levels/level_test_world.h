@@ -20,6 +20,7 @@
 #include "game/driving/control_ui.h"
 #include "game/levels/game_manager_parking.h"
 #include "game/levels/level_data.h"
+#include "game/levels/level_session.h"
 #include "game/progression/skill_data.h"
 
 namespace game {
@@ -107,6 +108,19 @@ class ParkingTest : public LevelTestWorld {
 // A UI element of a hand-built level screen, and a text on one (reading "-" until written).
 engine::ui::RectTransform* Element(const std::string& name, engine::Transform* parent, bool active = true);
 engine::ui::Text* Label(const std::string& name, engine::Transform* parent);
+
+// The screens every hand-built level scene has: a canvas with the backdrop (transparent), the
+// pause, failure, success and settings panels (hidden) and the control canvas with its ControlUI.
+struct LevelScreens {
+  engine::ui::RectTransform* canvas = nullptr;
+  engine::ui::RectTransform* background = nullptr;
+  engine::GameObject *pause = nullptr, *failed = nullptr, *completed = nullptr, *settings = nullptr,
+                     *controls = nullptr;
+};
+LevelScreens BuildLevelScreens(const std::string& failedName);
+// Gives a mode manager the screens, the car templates, `ladder` and a plain promotion pop-up.
+void WireSession(LevelSession& manager, const LevelScreens& screens, std::shared_ptr<PlayerCars> cars,
+                 std::shared_ptr<SkillData> ladder);
 
 // A ladder whose rank 0 asks for `parking` parking levels (and 1 slalom level), paying 500;
 // rank 1 cannot be reached.
