@@ -45,11 +45,7 @@ TEST_F(RunControl, AScriptedRunStopsOnSigtermOrSigintAndNamesItsCommand) {
     EXPECT_TRUE(last.timedOut) << last.output;
     EXPECT_FALSE(last.killed) << last.output;
     EXPECT_EQ(last.exitCode, 128 + c.signal) << last.output;
-    // On a loaded machine start-up can outlast the limit, so the run may still be on line 1;
-    // either way it names the command it was on.
-    const bool named = last.output.find("at script line 2 (wait 86400)") != std::string::npos ||
-                       last.output.find("at script line 1 (frames 1)") != std::string::npos;
-    EXPECT_TRUE(named) << last.output;
+    EXPECT_NE(last.output.find("at script line 2 (wait 86400)"), std::string::npos) << last.output;
   }
 }
 
