@@ -64,7 +64,9 @@ class PartRenderTest : public testing::Test {
     for (std::size_t i = 0; i < parts.size(); ++i) {
       GameObject* fitted = engine::Instantiate(parts[i], car->transform()->Find(mount));
       Image now = Shoot(kind + std::to_string(i), pitch, yaw, distance, target);
-      if (i > 0) EXPECT_GT(Differ(before, now), kWidth * kHeight / 400) << kind << " " << i << " looks like " << i - 1;
+      if (i > 0) {
+        EXPECT_GT(Differ(before, now), kWidth * kHeight / 400) << kind << " " << i << " looks like " << i - 1;
+      }
       before = now;
       engine::DestroyImmediate(fitted);
     }
@@ -106,7 +108,9 @@ TEST_F(PartRenderTest, RimsAreToldApartFromTheirScreensView) {
       if (mount == "FL" || mount == "RL") rim->transform()->setLocalEulerAngles({0, 180, 0});
     }
     Image now = Shoot("rim" + std::to_string(i), 4, -90, 1.3f, {0.7f, 0.3f, 1.3f});
-    if (i > 0) EXPECT_GT(Differ(before, now), kWidth * kHeight / 400) << "rim " << i;
+    if (i > 0) {
+      EXPECT_GT(Differ(before, now), kWidth * kHeight / 400) << "rim " << i;
+    }
     before = now;
   }
 }
@@ -119,7 +123,9 @@ TEST_F(PartRenderTest, StickersAreToldApartOnTheCarsSide) {
   for (std::size_t i = 0; i < a.stickerData.stickers.size(); ++i) {
     look->sticker->setMainTexture(a.stickerData.stickers[i]);
     Image now = Shoot("sticker" + std::to_string(i + 1), 8, -90);
-    if (i > 0) EXPECT_GT(Differ(before, now), kWidth * kHeight / 200) << "sticker " << i + 1;
+    if (i > 0) {
+      EXPECT_GT(Differ(before, now), kWidth * kHeight / 200) << "sticker " << i + 1;
+    }
     before = now;
   }
 }

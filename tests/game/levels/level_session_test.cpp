@@ -85,7 +85,9 @@ TEST_F(LevelSessionTest, ACountUpRunsLinearlyAndShowsTheTruncatedValue) {
     Frames(frames);
     now += frames * kFrame;
     EXPECT_EQ(text->text, s.shown);
-    if (s.afterDelay > 0) EXPECT_EQ(std::to_string(m->countVal), s.shown);
+    if (s.afterDelay > 0) {
+      EXPECT_EQ(std::to_string(m->countVal), s.shown);
+    }
   }
 }
 
