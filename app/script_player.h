@@ -49,7 +49,7 @@ class ScriptPlayer {
     int framesAfter = 0;
     double secondsAfter = 0.0;
     bool screenshot = false;
-    std::function<bool()> again;
+    std::function<bool()> again{};
   };
 
   void Expand(const ScriptCommand& command);

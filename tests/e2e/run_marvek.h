@@ -33,7 +33,7 @@ struct RunLimit {
   std::chrono::milliseconds timeout{std::chrono::seconds(120)};
   int stopSignal = SIGTERM;
   std::chrono::milliseconds grace{std::chrono::seconds(10)};
-  std::string stopOnOutput;
+  std::string stopOnOutput{};
 };
 
 namespace detail {

@@ -1,6 +1,6 @@
 #include "content/slalom/slalom_courses.h"
 
-#include <cstdio>
+#include <fmt/format.h>
 
 #include "content/slalom/course_builder.h"
 #include "content/slalom/course_catalogue.h"
@@ -11,9 +11,7 @@ const std::vector<Course>& SlalomCourses() {
   static const std::vector<Course> courses = [] {
     std::vector<Course> all = CourseCatalogue();
     for (std::size_t i = 0; i < all.size(); ++i) {
-      char name[16];
-      std::snprintf(name, sizeof name, "slalom_%02zu", i + 1);
-      all[i].name = name;
+      all[i].name = fmt::format("slalom_{:02}", i + 1);
     }
     return all;
   }();

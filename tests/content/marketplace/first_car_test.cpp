@@ -74,7 +74,9 @@ TEST_F(FirstCarTest, TakingAListingFitsItsPartsFreeRecordsItOnceAndNeverOpensAga
   EXPECT_EQ(car.rm, listing.rimIndex);
   EXPECT_EQ(car.cc, listing.colorIndex);
   EXPECT_EQ(car.st, listing.stickerIndex);
-  if (listing.rimIndex != 0) EXPECT_TRUE(car.rims->at(static_cast<std::size_t>(listing.rimIndex)));
+  if (listing.rimIndex != 0) {
+    EXPECT_TRUE(car.rims->at(static_cast<std::size_t>(listing.rimIndex)));
+  }
   game::Customize& garage = *game::Customize::instance;
   EXPECT_EQ(garage.rimIndex, listing.rimIndex) << "the garage car wears it";
   // A new start goes straight to the menu.

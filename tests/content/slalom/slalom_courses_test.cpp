@@ -101,7 +101,9 @@ TEST_P(SlalomCourseTest, HoldsItsStartAndItsGatesInOrderWithTriggersAcrossTheOpe
     EXPECT_NEAR(HeadingDifference(plan.heading, course->gates[i].pose.heading), 0.0f, 1e-2f);
   }
   for (const engine::Collider* c : root->GetComponentsInChildren<engine::Collider>(true)) {
-    if (!c->isTrigger()) EXPECT_EQ(c->gameObject()->tag, game::Const::OBSTACLE_TAG) << c->gameObject()->name;
+    if (!c->isTrigger()) {
+      EXPECT_EQ(c->gameObject()->tag, game::Const::OBSTACLE_TAG) << c->gameObject()->name;
+    }
   }
 }
 
@@ -195,7 +197,9 @@ TEST_F(SlalomLevelListTest, ListsEveryCourseInOrderWithRisingPay) {
     GameObject* built = engine::Instantiate(levels->levels[i].levelPrefab, nullptr);
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->name, courses[i].name);
-    if (i > 0) EXPECT_GT(levels->levels[i].levelBonus, levels->levels[i - 1].levelBonus);
+    if (i > 0) {
+      EXPECT_GT(levels->levels[i].levelBonus, levels->levels[i - 1].levelBonus);
+    }
   }
   EXPECT_EQ(levels->levels.front().levelBonus, 150);
   EXPECT_EQ(levels->levels.back().levelBonus, 1200);

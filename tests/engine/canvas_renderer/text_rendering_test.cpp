@@ -69,7 +69,9 @@ TEST_F(CanvasRenderTest, BestFitShrinksALongLineIntoItsRectangleOnly) {
     ASSERT_FALSE(box.Empty());
     EXPECT_EQ(box.x0 < 810, c.overflows);
     EXPECT_LE(box.x1, 1110);
-    if (std::string(c.text) == "12") EXPECT_GT(box.y1 - box.y0, 30);  // not shrunk
+    if (std::string(c.text) == "12") {
+      EXPECT_GT(box.y1 - box.y0, 30);  // not shrunk
+    }
   }
 }
 
