@@ -9,7 +9,7 @@ namespace {
 
 // An option of the game's command line: its name, the name of its value (none for a flag), the
 // line of the usage text, and what it does with its value (an error text, or empty).
-struct OptionSpec {
+struct OptionRow {
   const char* name;
   const char* value;  // nullptr: a flag
   const char* help;
@@ -44,8 +44,8 @@ std::string Size(const std::string& text, Options& o) {
   return {};
 }
 
-const std::vector<OptionSpec>& Specs() {
-  static const std::vector<OptionSpec> specs = {
+const std::vector<OptionRow>& OptionTable() {
+  static const std::vector<OptionRow> rows = {
       {"--headless", nullptr, "run without a window (fixed frame time, no sound)",
        [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
       {"--frames", "N", "stop after N frames",
@@ -83,12 +83,12 @@ const std::vector<OptionSpec>& Specs() {
        [](Options& o, const std::string&) { o.verbose = true; return std::string(); }},
       {"--help", nullptr, "show this text", [](Options& o, const std::string&) { o.help = true; return std::string(); }},
   };
-  return specs;
+  return rows;
 }
 
-const OptionSpec* Find(const std::string& name) {
-  for (const OptionSpec& spec : Specs()) {
-    if (name == spec.name || (name == "-h" && std::string(spec.name) == "--help")) return &spec;
+const OptionRow* Find(const std::string& name) {
+  for (const OptionRow& option : OptionTable()) {
+    if (name == option.name || (name == "-h" && std::string(option.name) == "--help")) return &option;
   }
   return nullptr;
 }
@@ -109,10 +109,10 @@ std::string UsageText() {
       "       marvek save encode ID JSONFILE [--data-dir DIR]\n"
       "\n"
       "options:\n";
-  for (const OptionSpec& spec : Specs()) {
-    std::string left = std::string("  ") + spec.name + (spec.value ? std::string(" ") + spec.value : "");
+  for (const OptionRow& option : OptionTable()) {
+    std::string left = std::string("  ") + option.name + (option.value ? std::string(" ") + option.value : "");
     left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
-    text += left + spec.help + "\n";
+    text += left + option.help + "\n";
   }
   return text;
 }
@@ -133,14 +133,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return {o, {}};
   }
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const OptionSpec* spec = Find(args[i]);
-    if (!spec) return {std::nullopt, "unknown option: " + QuoteInput(args[i])};
+    const OptionRow* option = Find(args[i]);
+    if (!option) return {std::nullopt, "unknown option: " + QuoteInput(args[i])};
     std::string value;
-    if (spec->value) {
-      if (i + 1 >= args.size()) return {std::nullopt, std::string(spec->name) + " needs " + spec->value};
+    if (option->value) {
+      if (i + 1 >= args.size()) return {std::nullopt, std::string(option->name) + " needs " + option->value};
       value = args[++i];
     }
-    if (std::string error = spec->apply(o, value); !error.empty()) return {std::nullopt, error};
+    if (std::string error = option->apply(o, value); !error.empty()) return {std::nullopt, error};
   }
   if (std::string error = CheckTogether(o); !error.empty()) return {std::nullopt, error};
   return {o, {}};
