@@ -1,11 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <type_traits>
+#include <utility>
 
+#include "content/asset_paths.h"
 #include "content/level_ui/level_hud.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "game/levels/layout_registry.h"
 #include "game/levels/level_session.h"
 
 // The one builder of every level scene (parking, slalom, drift, the free-drive maps). A mode
@@ -55,6 +59,14 @@ Mode* BuildLevelScene(const LevelScene& scene,
   if (wireMode) wireMode(*manager, hud);
   BuildCameraAndControls(scene, hud);
   return manager;
+}
+
+// A mode's level list from its asset file (List::kAssetFile), its layouts looked up in `layouts`;
+// null when the file is refused (the loader has logged why).
+template <class List>
+std::shared_ptr<const List> LoadLevelList(const game::LayoutRegistry& layouts) {
+  auto levels = List::Load(AssetDirectory() / List::kAssetFile, layouts);
+  return levels ? std::make_shared<const List>(std::move(*levels)) : nullptr;
 }
 
 }  // namespace content::level_scene

@@ -1,9 +1,7 @@
 #include "content/scenes/parking_scene.h"
 
 #include <memory>
-#include <utility>
 
-#include "content/asset_paths.h"
 #include "content/car/drivable_car.h"
 #include "content/parking/parking_layouts.h"
 #include "content/parking/parking_world.h"
@@ -21,8 +19,7 @@ using game::GameManagerParking;
 std::shared_ptr<const game::LevelData> LoadParkingLevels() {
   game::LayoutRegistry layouts;
   parking::RegisterParkingLayouts(layouts, car::DefaultParkedCars());
-  auto levels = game::LevelData::Load(AssetDirectory() / game::LevelData::kAssetFile, layouts);
-  return levels ? std::make_shared<const game::LevelData>(std::move(*levels)) : nullptr;
+  return level_scene::LoadLevelList<game::LevelData>(layouts);
 }
 
 }  // namespace

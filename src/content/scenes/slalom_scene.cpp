@@ -1,9 +1,7 @@
 #include "content/scenes/slalom_scene.h"
 
 #include <memory>
-#include <utility>
 
-#include "content/asset_paths.h"
 #include "content/scenes/level_scene.h"
 #include "content/slalom/slalom_courses.h"
 #include "content/slalom/slalom_world.h"
@@ -21,8 +19,7 @@ using game::GameManagerSlalom;
 std::shared_ptr<const game::LevelDataSlalom> LoadSlalomLevels() {
   game::LayoutRegistry layouts;
   slalom::RegisterSlalomCourses(layouts);
-  auto levels = game::LevelDataSlalom::Load(AssetDirectory() / game::LevelDataSlalom::kAssetFile, layouts);
-  return levels ? std::make_shared<const game::LevelDataSlalom>(std::move(*levels)) : nullptr;
+  return level_scene::LoadLevelList<game::LevelDataSlalom>(layouts);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "game/levels/bay_triggers.h"
 #include "game/levels/car_crash.h"
 #include "game/levels/level_resolution.h"
-#include "game/levels/level_reward.h"
 #include "game/levels/level_start.h"
 #include "game/levels/start_pose.h"
 #include "game/progression/skill_award.h"
@@ -73,15 +72,9 @@ void GameManagerParking::CheckFinish() {
 
 void GameManagerParking::Finish() {
   ShowCompleted();
-
-  const std::int32_t bonus = DrawFinishBonus();
-  const std::int32_t money = levelData->levels[static_cast<std::size_t>(realLevelIndex)].levelBonus;
-  const std::int32_t total = SaturatedAdd(money, bonus);
-  TextCountAnim(parkingEarningText, static_cast<float>(money), kEarningDelay);
-  TextCountAnim(bonusText, static_cast<float>(bonus), kBonusDelay);
-  TextCountAnim(totalText, static_cast<float>(total), kTotalDelay);
-
-  PayFinishedLevel(Enums::LevelTypes::Parking, total);
+  PayLevelMoneyAndBonus(Enums::LevelTypes::Parking,
+                        levelData->levels[static_cast<std::size_t>(realLevelIndex)].levelBonus,
+                        {parkingEarningText, bonusText, totalText, kEarningDelay, kBonusDelay, kTotalDelay});
 }
 
 bool GameManagerParking::CheckIfNewSkill() const { return skillData && ::game::CheckIfNewSkill(*skillData); }

@@ -11,7 +11,6 @@
 #include "engine/tween/tween_shortcuts.h"
 #include "game/levels/car_crash.h"
 #include "game/levels/level_resolution.h"
-#include "game/levels/level_reward.h"
 #include "game/levels/level_start.h"
 #include "game/levels/start_pose.h"
 #include "game/progression/skill_award.h"
@@ -118,15 +117,9 @@ void GameManagerSlalom::ShowNextSlalom() {
 void GameManagerSlalom::Completed() {
   isFinished = true;
   ShowCompleted();
-
-  const std::int32_t bonus = DrawFinishBonus();
-  const std::int32_t money = levelData->levels[static_cast<std::size_t>(realLevelIndex)].levelBonus;
-  const std::int32_t total = SaturatedAdd(money, bonus);
-  TextCountAnim(slalomScoreText, static_cast<float>(money), kScoreDelay);
-  TextCountAnim(bonusScoreText, static_cast<float>(bonus), kBonusDelay);
-  TextCountAnim(totalEarningText, static_cast<float>(total), kTotalDelay);
-
-  PayFinishedLevel(Enums::LevelTypes::Slalom, total);
+  PayLevelMoneyAndBonus(Enums::LevelTypes::Slalom,
+                        levelData->levels[static_cast<std::size_t>(realLevelIndex)].levelBonus,
+                        {slalomScoreText, bonusScoreText, totalEarningText, kScoreDelay, kBonusDelay, kTotalDelay});
 }
 
 bool GameManagerSlalom::CheckIfNewSkill() const { return skillData && ::game::CheckIfNewSkill(*skillData); }

@@ -131,4 +131,13 @@ void LevelSession::PayFinishedLevel(Enums::LevelTypes mode, std::int32_t total) 
   AwardFinishedLevel(mode, levelIndex, total, skillData.get(), skillPop, skillLevelText);
 }
 
+void LevelSession::PayLevelMoneyAndBonus(Enums::LevelTypes mode, std::int32_t levelMoney, const BonusCountUp& texts) {
+  const std::int32_t bonus = DrawFinishBonus();
+  const std::int32_t total = SaturatedAdd(levelMoney, bonus);
+  TextCountAnim(texts.money, static_cast<float>(levelMoney), texts.moneyDelay);
+  TextCountAnim(texts.bonus, static_cast<float>(bonus), texts.bonusDelay);
+  TextCountAnim(texts.total, static_cast<float>(total), texts.totalDelay);
+  PayFinishedLevel(mode, total);
+}
+
 }  // namespace game

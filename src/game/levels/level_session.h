@@ -119,6 +119,15 @@ class LevelSession : public engine::Component {
   // What a finished level gives once its panel is up (level_reward.h): `total` paid, the mode's
   // unlock counter raised when this was its highest unlocked level, the skill award, the save.
   void PayFinishedLevel(Enums::LevelTypes mode, std::int32_t total);
+  // The success panel's three amounts counted up, each after its delay, and paid: the level's
+  // money, a random finish bonus and their sum (parking and slalom).
+  struct BonusCountUp {
+    engine::ui::Text* money = nullptr;
+    engine::ui::Text* bonus = nullptr;
+    engine::ui::Text* total = nullptr;
+    float moneyDelay = 0.0f, bonusDelay = 0.0f, totalDelay = 0.0f;
+  };
+  void PayLevelMoneyAndBonus(Enums::LevelTypes mode, std::int32_t levelMoney, const BonusCountUp& texts);
   // TextCountAnim with another wording of the value.
   void CountUp(engine::ui::Text* txt, float max, float delay, std::function<std::string(std::int32_t)> format);
 };
