@@ -12,8 +12,8 @@ namespace content::level_ui {
 
 void BayHintReadout::Update() {
   const game::GameManagerParking* manager = game::GameManagerParking::instance.get();
-  const engine::GameObject* layout = manager ? manager->layout.get() : nullptr;
-  const game::BayOutline* outline = layout ? layout->GetComponentInChildren<game::BayOutline>() : nullptr;
+  if (!outline_ && manager && manager->layout) outline_ = manager->layout->GetComponentInChildren<game::BayOutline>();
+  const game::BayOutline* outline = outline_.get();
   const engine::Rigidbody* car = manager ? manager->carRigidbody.get() : nullptr;
   if (shown) shown->SetActive(outline && car);
   if (!outline || !car || !label) return;

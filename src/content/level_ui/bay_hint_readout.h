@@ -6,12 +6,13 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "content/ui_kit/localized_text.h"
+#include "game/levels/bay_triggers.h"
 
 namespace content::level_ui {
 
 // The parking hint under the speedometer: how far the player's car still reaches out of the
 // target bay ("2.4 m to the bay"), and once every part of it is within the lines, a green
-// "In the bay: stop". It reads the parking manager's layout and car each frame, and shows nothing
+// "In the bay: stop". It finds the bay's lines in the parking manager's layout once and reads the car each frame, and shows nothing
 // while there is no bay outline or no car.
 class BayHintReadout : public engine::Component {
  public:
@@ -22,7 +23,8 @@ class BayHintReadout : public engine::Component {
   void Update() override;
 
  private:
-  std::string written_;  // the key and argument last written
+  std::string written_;                 // the key and argument last written
+  engine::Ref<game::BayOutline> outline_;  // the target bay's lines, looked up once found
 };
 
 }  // namespace content::level_ui
