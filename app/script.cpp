@@ -9,7 +9,7 @@ namespace app {
 namespace {
 
 // The kinds of argument a command takes; a number kind carries its range.
-enum class Arg { Word, Key, Seconds, Count, Pixels, Angle, Scene };
+enum class Arg { Word, Key, Seconds, Count, Pixels, Angle, Scene, Ratio, Turn, Notches };
 
 const NumberRange* RangeOf(Arg kind) {
   static const NumberRange seconds{0.0, 86400.0, false};
@@ -17,12 +17,18 @@ const NumberRange* RangeOf(Arg kind) {
   static const NumberRange pixels{-1e5, 1e5, false};
   static const NumberRange angle{-90.0, 90.0, false};
   static const NumberRange scene{-2147483648.0, 2147483647.0, true};
+  static const NumberRange ratio{0.01, 100.0, false};
+  static const NumberRange turn{-3600.0, 3600.0, false};
+  static const NumberRange notches{-100.0, 100.0, false};
   switch (kind) {
     case Arg::Seconds: return &seconds;
     case Arg::Count: return &count;
     case Arg::Pixels: return &pixels;
     case Arg::Angle: return &angle;
     case Arg::Scene: return &scene;
+    case Arg::Ratio: return &ratio;
+    case Arg::Turn: return &turn;
+    case Arg::Notches: return &notches;
     default: return nullptr;
   }
 }
@@ -43,6 +49,10 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
       {"hold", {{{Word, Seconds}}}},
       {"drag", {{{Word, Pixels, Pixels, Seconds}, {Word, Pixels, Pixels, Pixels, Pixels, Seconds}}}},
       {"tilt", {{{Angle}}}},
+      {"swipe", {{{Pixels, Pixels, Pixels, Pixels, Seconds}}}},
+      {"pinch", {{{Pixels, Pixels, Pixels, Ratio, Seconds}}}},
+      {"twist", {{{Pixels, Pixels, Pixels, Turn, Seconds}}}},
+      {"scroll", {{{Pixels, Pixels, Notches}}}},
       {"key", {{{Key}}}},
       {"keydown", {{{Key}}}},
       {"keyup", {{{Key}}}},

@@ -31,12 +31,16 @@ inline constexpr std::size_t kMaxScriptLine = 4096;
 // checked here, so a typo stops the run before it starts:
 //   wait SECONDS | frames N | tap PATH | press PATH | release PATH | hold PATH SECONDS |
 //   drag PATH DX DY SECONDS | drag PATH FROMX FROMY DX DY SECONDS | tilt ANGLE |
+//   swipe X Y DX DY SECONDS | pinch X Y SPREAD RATIO SECONDS | twist X Y SPREAD DEGREES SECONDS |
+//   scroll X Y NOTCHES |
 //   key NAME | keydown NAME | keyup NAME | type TEXT | background | foreground |
 //   screenshot FILE | quit
 // and three checks that stop the run when they do not hold (for end-to-end tests):
 //   expect-active PATH | expect-inactive PATH | expect-scene N
 // Seconds run from 0 to a day, frame counts to ten million, pixels to 100000 either way, tilt
-// angles from -90 to 90 degrees.
+// angles from -90 to 90 degrees, pinch ratios from 0.01 to 100, twists to 3600 degrees either
+// way and wheel notches to 100 either way. Screen points (X Y) are pixels from the bottom-left
+// corner, y up.
 ScriptParse ParseScript(std::string_view text);
 
 }  // namespace app

@@ -82,6 +82,18 @@ void ScriptPlayer::Expand(const ScriptCommand& c) {
     steps_.push_back({release(c.args[0]), 1, 0});
   } else if (verb == "drag") {
     ExpandDrag(c);
+  } else if (verb == "swipe" || verb == "pinch" || verb == "twist") {
+    ExpandGesture(c);
+  } else if (verb == "scroll") {
+    // The mouse to the point, then the wheel turned there.
+    engine::Vector2 point(static_cast<float>(number(0)), static_cast<float>(number(1)));
+    engine::Vector2 notches(0.0f, static_cast<float>(number(2)));
+    steps_.push_back({[point, notches] {
+                        InputQueue::MouseMove(point);
+                        InputQueue::Scroll(notches);
+                        return true;
+                      },
+                      1, 0});
   } else if (verb == "tilt") {
     // The device leaned by the angle to the right (negative: left), as the accelerometer sees it.
     float radians = static_cast<float>(number(0) * std::numbers::pi / 180.0);
@@ -138,41 +150,83 @@ void ScriptPlayer::Expand(const ScriptCommand& c) {
 // until the time is up. The start is the element's centre, moved by FROMX, FROMY pixels in the
 // six-number form.
 void ScriptPlayer::ExpandDrag(const ScriptCommand& c) {
-  using engine::InputQueue;
   const bool offset = c.numbers.size() == 5;
   engine::Vector2 from = offset ? engine::Vector2(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]))
                                 : engine::Vector2(0.0f, 0.0f);
   std::size_t d = offset ? 2 : 0;
   engine::Vector2 delta(static_cast<float>(c.numbers[d]), static_cast<float>(c.numbers[d + 1]));
-  double seconds = c.numbers[d + 2];
-  struct Drag {
-    engine::Vector2 start;
+  auto origin = [this, c, from](engine::Vector2& at) {
+    engine::GameObject* o = Resolve(c, c.args[0]);
+    if (!o) return false;
+    auto centre = engine::ui::EventSystem::ScreenCenterOf(o);
+    if (!centre) return Fail(c, "'" + QuoteInput(c.args[0]) + "' is not on a canvas");
+    at = *centre + from;
+    return true;
+  };
+  ExpandFingers({kScriptFinger}, origin, [delta](engine::Vector2 o, float t) { return std::vector{o + delta * t}; },
+                c.numbers[d + 2]);
+}
+
+// The gestures over the open screen, from a screen point: one finger swiped, or two fingers
+// about a centre pinched (their spread multiplied by the ratio) or twisted (turned by the
+// degrees, counter-clockwise positive), each over its seconds.
+void ScriptPlayer::ExpandGesture(const ScriptCommand& c) {
+  const engine::Vector2 point(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]));
+  auto origin = [point](engine::Vector2& at) {
+    at = point;
+    return true;
+  };
+  const double seconds = c.numbers[4];
+  if (c.verb == "swipe") {
+    engine::Vector2 delta(static_cast<float>(c.numbers[2]), static_cast<float>(c.numbers[3]));
+    ExpandFingers({kScriptFinger}, origin, [delta](engine::Vector2 o, float t) { return std::vector{o + delta * t}; },
+                  seconds);
+    return;
+  }
+  const float spread = static_cast<float>(c.numbers[2]);
+  const float ratio = c.verb == "pinch" ? static_cast<float>(c.numbers[3]) : 1.0f;
+  const float degrees = c.verb == "twist" ? static_cast<float>(c.numbers[3]) : 0.0f;
+  ExpandFingers({kScriptFinger, kScriptFinger + 1}, origin,
+                [spread, ratio, degrees](engine::Vector2 o, float t) {
+                  const float half = 0.5f * spread * (1.0f + (ratio - 1.0f) * t);
+                  const float a = degrees * t * std::numbers::pi_v<float> / 180.0f;
+                  const engine::Vector2 arm(half * std::cos(a), half * std::sin(a));
+                  return std::vector{o + arm, o - arm};
+                },
+                seconds);
+}
+
+void ScriptPlayer::ExpandFingers(std::vector<int> fingers, std::function<bool(engine::Vector2&)> origin,
+                                 std::function<std::vector<engine::Vector2>(engine::Vector2, float)> at,
+                                 double seconds) {
+  using engine::InputQueue;
+  struct Motion {
+    engine::Vector2 origin{0, 0};
     double startTime = 0.0;
     double done = 0.0;  // fraction of the way
   };
-  auto drag = std::make_shared<Drag>();
-  steps_.push_back({[this, c, drag, from] {
-                      engine::GameObject* o = Resolve(c, c.args[0]);
-                      if (!o) return false;
-                      auto centre = engine::ui::EventSystem::ScreenCenterOf(o);
-                      if (!centre) return Fail(c, "'" + QuoteInput(c.args[0]) + "' is not on a canvas");
-                      drag->start = *centre + from;
-                      drag->startTime = engine::Time::realtimeSinceStartup;
-                      InputQueue::TouchDown(kScriptFinger, drag->start);
+  auto motion = std::make_shared<Motion>();
+  steps_.push_back({[motion, fingers, origin, at] {
+                      if (!origin(motion->origin)) return false;
+                      motion->startTime = engine::Time::realtimeSinceStartup;
+                      const auto points = at(motion->origin, 0.0f);
+                      for (std::size_t i = 0; i < fingers.size(); ++i) InputQueue::TouchDown(fingers[i], points[i]);
                       return true;
                     },
                     1, 0});
-  Step move{[drag, delta, seconds] {
-              double elapsed = engine::Time::realtimeSinceStartup - drag->startTime;
-              drag->done = seconds > 0.0 ? std::clamp(elapsed / seconds, 0.0, 1.0) : 1.0;
-              InputQueue::TouchMove(kScriptFinger, drag->start + delta * static_cast<float>(drag->done));
+  Step move{[motion, fingers, at, seconds] {
+              double elapsed = engine::Time::realtimeSinceStartup - motion->startTime;
+              motion->done = seconds > 0.0 ? std::clamp(elapsed / seconds, 0.0, 1.0) : 1.0;
+              const auto points = at(motion->origin, static_cast<float>(motion->done));
+              for (std::size_t i = 0; i < fingers.size(); ++i) InputQueue::TouchMove(fingers[i], points[i]);
               return true;
             },
             1, 0};
-  move.again = [drag] { return drag->done < 1.0; };
+  move.again = [motion] { return motion->done < 1.0; };
   steps_.push_back(std::move(move));
-  steps_.push_back({[drag, delta] {
-                      InputQueue::TouchUp(kScriptFinger, drag->start + delta);
+  steps_.push_back({[motion, fingers, at] {
+                      const auto points = at(motion->origin, 1.0f);
+                      for (std::size_t i = 0; i < fingers.size(); ++i) InputQueue::TouchUp(fingers[i], points[i]);
                       return true;
                     },
                     1, 0});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/script.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class GameObject;
@@ -54,6 +55,11 @@ class ScriptPlayer {
 
   void Expand(const ScriptCommand& command);
   void ExpandDrag(const ScriptCommand& command);
+  void ExpandGesture(const ScriptCommand& command);
+  // Fingers put down where `at` places them at 0 (after `origin` gives its point), moved along
+  // `at` by the fraction of `seconds` passed, and lifted where it places them at 1.
+  void ExpandFingers(std::vector<int> fingers, std::function<bool(engine::Vector2&)> origin,
+                     std::function<std::vector<engine::Vector2>(engine::Vector2, float)> at, double seconds);
   bool Fail(const ScriptCommand& command, const std::string& why);
   engine::GameObject* Resolve(const ScriptCommand& command, const std::string& path);
 

@@ -74,6 +74,10 @@ TEST(ScriptParse, NamesTheLineOfEachMistake) {
       // What is quoted is cut short and shows what cannot be seen.
       {"frames 1\n\xEF\xBB\xBFwait 1\n", "line 2: unknown command '\\xEF\\xBB\\xBFwait'"},
       {"tap\tA B\n", "line 1: tap takes 1 argument, not 2"},
+      {"pinch 100 100 200 0 1\n", "line 1: '0' is out of range: use a number from 0.01 to 100"},
+      {"twist 100 100 200 4000 1\n", "line 1: '4000' is out of range: use a number from -3600 to 3600"},
+      {"scroll 100 100\n", "line 1: scroll takes 3 arguments, not 2"},
+      {"swipe 100 100 5 5\n", "line 1: swipe takes 5 arguments, not 4"},
   };
   for (const auto& c : cases) {
     auto parsed = app::ParseScript(c.script);
@@ -177,6 +181,56 @@ TEST_F(ScriptPlayerTest, ADragFromAnOffsetStartsThereAndEndsAtItsMovement) {
   EXPECT_NEAR(path.front().y, centre->y - 10, 1e-3);
   EXPECT_NEAR(path.back().x, centre->x + 90, 1e-3);
   EXPECT_NEAR(path.back().y, centre->y + 30, 1e-3);
+}
+
+// The gestures over the open screen: where each finger is at the start, after the moves, and
+// whether it was lifted.
+TEST_F(ScriptPlayerTest, SwipePinchAndTwistMoveFingersAboutTheirPoint) {
+  struct Case {
+    const char* script;
+    std::vector<engine::Vector2> first, last;
+  } const cases[] = {
+      {"swipe 900 300 40 -20 0.2\n", {{900, 300}}, {{940, 280}}},
+      {"pinch 900 300 200 1.5 0.2\n", {{1000, 300}, {800, 300}}, {{1050, 300}, {750, 300}}},
+      {"twist 900 300 200 90 0.2\n", {{1000, 300}, {800, 300}}, {{900, 400}, {900, 200}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    auto parsed = app::ParseScript(c.script);
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    player = std::make_unique<app::ScriptPlayer>(parsed.commands);
+    std::vector<std::vector<engine::Vector2>> seen;
+    bool lifted = false;
+    for (int i = 0; i < 30 && player->BeforeFrame() == app::ScriptPlayer::Status::Running; ++i) {
+      harness.Frames(1);
+      std::vector<engine::Vector2> now;
+      for (std::size_t f = 0; f < c.first.size(); ++f) {
+        const engine::Touch* finger = engine::Input::FindTouch(7 + static_cast<int>(f));
+        if (!finger) continue;
+        if (finger->phase == engine::TouchPhase::Ended) lifted = true;
+        now.push_back(finger->position);
+      }
+      if (now.size() == c.first.size()) seen.push_back(now);
+    }
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_TRUE(lifted);
+    for (std::size_t f = 0; f < c.first.size(); ++f) {
+      EXPECT_NEAR(seen.front()[f].x, c.first[f].x, 1e-3);
+      EXPECT_NEAR(seen.front()[f].y, c.first[f].y, 1e-3);
+      EXPECT_NEAR(seen.back()[f].x, c.last[f].x, 1e-3);
+      EXPECT_NEAR(seen.back()[f].y, c.last[f].y, 1e-3);
+    }
+  }
+}
+
+TEST_F(ScriptPlayerTest, ScrollTurnsTheWheelAtAPoint) {
+  auto parsed = app::ParseScript("scroll 640 200 -2\n");
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  player = std::make_unique<app::ScriptPlayer>(parsed.commands);
+  ASSERT_EQ(player->BeforeFrame(), app::ScriptPlayer::Status::Running);
+  harness.Frames(1);
+  EXPECT_EQ(engine::Input::mouseScrollDelta(), engine::Vector2(0, -2));
+  EXPECT_EQ(engine::Input::mousePosition(), engine::Vector2(640, 200));
 }
 
 TEST_F(ScriptPlayerTest, TiltLeansTheDeviceByItsAngle) {
