@@ -70,6 +70,34 @@ TEST_F(CullingTest, FrustumCullingUsesTheBoundsCarriedIntoTheWorld) {
   }
 }
 
+TEST_F(CullingTest, ADrawDistanceLeavesOutRenderersWhoseBoundsLieFartherFromTheEye) {
+  // A 1 x 1 quad facing the camera, its near edge measured from the eye at the origin.
+  struct Case {
+    const char* name;
+    Vector3 position;
+    float drawDistance;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"no draw distance", {0, 0, 90}, 0.0f, true},
+      {"nearer than the distance", {0, 0, 20}, 30.0f, true},
+      {"farther than the distance", {0, 0, 40}, 30.0f, false},
+      // The nearest point of the box counts, not its centre: the quad's edge is 29.5 off to the side.
+      {"centre beyond, edge within", {30, 0, 1}, 29.6f, true},
+  };
+  Camera* camera = MakeCamera({0, 0, 0});
+  camera->fieldOfView = 179.0f;  // everything ahead and to the sides is in view
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeshRenderer* quadRenderer = MakeQuad(c.position, 1, 1, Unlit(Color::White()));
+    quadRenderer->drawDistance = c.drawDistance;
+    renderer().RenderFrame();
+    EXPECT_EQ(renderer().lastFrameStats().drawCalls, c.drawn ? 1 : 0);
+    EXPECT_EQ(renderer().lastFrameStats().culledByDistance, c.drawn ? 0 : 1);
+    DestroyImmediate(quadRenderer->gameObject());
+  }
+}
+
 TEST_F(CullingTest, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
   MakeCamera({0, 0, 0}, 2.0f);
   MeshRenderer* a = MakeQuad({0, 0, 5}, 1, 1, Unlit(Color::White()));
@@ -122,6 +150,14 @@ TEST(Bounds, TransformedBoxHoldsTheTurnedAndScaledCorners) {
   EXPECT_NEAR(moved.min.y, -3, 1e-5f);
   EXPECT_NEAR(moved.max.z, r, 1e-5f);
   EXPECT_TRUE(Bounds().Transformed(m).IsEmpty());
+}
+
+TEST(Bounds, SqrDistanceIsToTheNearestPointOfTheBox) {
+  const Bounds box = Bounds::FromCenterSize({0, 0, 0}, {2, 2, 2});
+  EXPECT_FLOAT_EQ(box.SqrDistance({0.5f, 0, 0}), 0.0f);
+  EXPECT_FLOAT_EQ(box.SqrDistance({4, 0, 0}), 9.0f);
+  EXPECT_FLOAT_EQ(box.SqrDistance({4, 5, 0}), 9.0f + 16.0f);
+  EXPECT_EQ(Bounds().SqrDistance({0, 0, 0}), INFINITY);
 }
 
 TEST(Frustum, KeepsBoxesThatTouchTheVolumeOnly) {

@@ -22,6 +22,13 @@ bool Bounds::Contains(const Vector3& p) const {
   return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;
 }
 
+float Bounds::SqrDistance(const Vector3& p) const {
+  if (IsEmpty()) return INFINITY;
+  const Vector3 nearest = glm::clamp(p, min, max);
+  const Vector3 d = p - nearest;
+  return glm::dot(d, d);
+}
+
 Bounds Bounds::Transformed(const Matrix4& m) const {
   if (IsEmpty()) return {};
   // The centre moves with the matrix; each half-extent spreads over the axes by the absolute

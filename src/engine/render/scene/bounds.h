@@ -22,6 +22,9 @@ struct Bounds {
 
   void Encapsulate(const Vector3& point);
   bool Contains(const Vector3& point) const;
+  // The squared distance from `point` to the nearest point of the box (0 inside it; infinite for
+  // an empty box).
+  float SqrDistance(const Vector3& point) const;
   // The box around this box carried by `matrix` (a model matrix: rotation, scale, translation).
   Bounds Transformed(const Matrix4& matrix) const;
 

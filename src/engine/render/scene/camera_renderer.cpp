@@ -57,6 +57,7 @@ RenderStats& RenderStats::operator+=(const RenderStats& o) {
   triangles += o.triangles;
   culledByLayer += o.culledByLayer;
   culledByFrustum += o.culledByFrustum;
+  culledByDistance += o.culledByDistance;
   return *this;
 }
 
@@ -119,6 +120,10 @@ void CameraRenderer::Collect(const Camera& camera, const Matrix4& worldToClip, b
     }
     Matrix4 model = renderer->transform()->localToWorldMatrix();
     Bounds bounds = mesh->bounds().Transformed(model);
+    if (renderer->drawDistance > 0.0f && bounds.SqrDistance(eye) > renderer->drawDistance * renderer->drawDistance) {
+      ++stats.culledByDistance;
+      continue;
+    }
     if (!frustum.Intersects(bounds)) {
       ++stats.culledByFrustum;
       continue;

@@ -21,12 +21,13 @@ struct RenderStats {
   int triangles = 0;        // triangles of those draws
   int culledByLayer = 0;    // renderers left out by a culling mask (once per camera)
   int culledByFrustum = 0;  // renderers whose bounds lay outside a view (once per camera)
+  int culledByDistance = 0;  // renderers farther than their draw distance (once per camera)
 
   RenderStats& operator+=(const RenderStats& other);
 };
 
 // Draws one camera: sets its target and viewport, clears as it says, lights the scene, leaves out
-// renderers by layer mask and view volume, then draws opaque materials front to back and
+// renderers by layer mask, draw distance and view volume, then draws opaque materials front to back and
 // transparent ones after them back to front with alpha blending. Each LodGroup's level is picked
 // for the camera first, and renderers marked `detail` are left out when the quality says so. Without a depth buffer in the
 // target, opaque materials are also drawn back to front, so that nearer ones still cover farther

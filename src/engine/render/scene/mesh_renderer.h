@@ -47,6 +47,9 @@ class MeshRenderer : public Component {
   // A detail a low quality leaves out (a soft shadow, a small ornament): drawn only while
   // RenderQuality::current.details is on.
   bool detail = false;
+  // Drawn only while the eye is within this distance of the renderer's world bounds (0: at any
+  // distance). Far scenery that would cover a few pixels is left out this way.
+  float drawDistance = 0.0f;
 
   // Creation order, used to keep draws of equal distance in a stable order.
   std::uint64_t creationIndex() const { return creationIndex_; }
