@@ -12,31 +12,35 @@
 #include "engine/physics/rigidbody.h"
 #include "game/data/const.h"
 #include "game/levels/game_manager_parking.h"
+#include "game/levels/game_manager_timed.h"
 
 namespace game {
 namespace {
 
-// Sets one of the parking manager's bay flags when the collider is part of the player's car.
-// Each collider's own entering and leaving counts, so the car's first collider out clears it.
-void SetBayFlag(bool GameManagerParking::*flag, const engine::Collider* other, bool inside) {
-  GameManagerParking* manager = GameManagerParking::instance;
-  if (!manager || !other || !other->gameObject()->CompareTag(Const::PLAYER_TAG)) return;
-  manager->*flag = inside;
+// Sets the trigger's own flag and the managers' bay flag when the collider is part of the
+// player's car. Each collider's own entering and leaving counts, so the car's first collider out
+// clears it.
+template <class T>
+void SetBayFlag(T& trigger, bool GameManagerParking::*flag, bool front, const engine::Collider* other, bool inside) {
+  if (!other || !other->gameObject()->CompareTag(Const::PLAYER_TAG)) return;
+  trigger.playerInside = inside;
+  if (GameManagerParking* manager = GameManagerParking::instance) manager->*flag = inside;
+  if (GameManager* timed = GameManager::instance) timed->BayTriggerChanged(trigger.transform(), front, inside);
 }
 
 }  // namespace
 
 void TriggerFront::OnTriggerEnter(engine::Collider* other) {
-  SetBayFlag(&GameManagerParking::isFrontColliding, other, true);
+  SetBayFlag(*this, &GameManagerParking::isFrontColliding, true, other, true);
 }
 void TriggerFront::OnTriggerExit(engine::Collider* other) {
-  SetBayFlag(&GameManagerParking::isFrontColliding, other, false);
+  SetBayFlag(*this, &GameManagerParking::isFrontColliding, true, other, false);
 }
 void TriggerBack::OnTriggerEnter(engine::Collider* other) {
-  SetBayFlag(&GameManagerParking::isBackColliding, other, true);
+  SetBayFlag(*this, &GameManagerParking::isBackColliding, false, other, true);
 }
 void TriggerBack::OnTriggerExit(engine::Collider* other) {
-  SetBayFlag(&GameManagerParking::isBackColliding, other, false);
+  SetBayFlag(*this, &GameManagerParking::isBackColliding, false, other, false);
 }
 
 float BayOutline::Overhang(const engine::Rigidbody& car) const {

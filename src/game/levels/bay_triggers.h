@@ -11,15 +11,19 @@ namespace game {
 
 // The two trigger volumes of a parking bay, one where the car's front must be and one where its
 // back must be. A collider tagged "Player" entering sets the parking manager's flag, any such
-// collider leaving clears it.
+// collider leaving clears it. The timed parking manager hears the same, and counts it only for
+// the bay it is working on; `playerInside` keeps the trigger's own flag, so that manager can
+// read where the car stands when it moves on to the next bay.
 class TriggerFront : public engine::Component {
  public:
+  bool playerInside = false;
   void OnTriggerEnter(engine::Collider* other) override;
   void OnTriggerExit(engine::Collider* other) override;
 };
 
 class TriggerBack : public engine::Component {
  public:
+  bool playerInside = false;
   void OnTriggerEnter(engine::Collider* other) override;
   void OnTriggerExit(engine::Collider* other) override;
 };

@@ -24,6 +24,9 @@ void GameUI::FindCar() {
   if (!targetCar && InstantiateManager::instance) targetCar = InstantiateManager::instance->currentCar;
   if (!targetCar) targetCar = engine::FindFirstObjectByType<engine::VehiclePhysics>();
   TakeCarControls(targetCar, vehicleVisuals, vehicleInput, reverse, stop);
+  if (!finishRenderer && InstantiateManager::instance && InstantiateManager::instance->finish) {
+    finishRenderer = InstantiateManager::instance->finish->GetComponentInChildren<engine::MeshRenderer>();
+  }
 }
 
 void GameUI::SetGear(int value) {

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/render/scene/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -22,8 +23,9 @@ namespace game {
 //
 // At start it takes the car the level spawner placed (`targetCar`; the first car in the scene
 // without a spawner), its light objects (`vehicleVisuals`, whose reversing and brake lights become
-// `reverse` and `stop` unless those are set) and its input adapter (`vehicleInput`; the first one
-// in the scene when the car has none). Fields already set are kept.
+// `reverse` and `stop` unless those are set), its input adapter (`vehicleInput`; the first one
+// in the scene when the car has none) and the finish marker's face (`finishRenderer`). Fields
+// already set are kept.
 class GameUI : public engine::Component {
  public:
   static inline engine::Ref<GameUI> instance;
@@ -38,6 +40,9 @@ class GameUI : public engine::Component {
   engine::Ref<engine::ui::Text> timeText, completeMoney, completeBonus, completeTotal;
   engine::Ref<engine::ui::Image> pImage;
   engine::Ref<engine::ui::RectTransform> timeImageRect, background;
+  // The finish marker's tinted face: the first renderer under the spawner's finish marker,
+  // taken at start unless set.
+  engine::Ref<engine::MeshRenderer> finishRenderer;
   engine::Ref<engine::GameObject> reverse, stop;
   engine::Ref<engine::VehiclePhysics> targetCar;
   engine::Ref<engine::VehicleEffects> vehicleVisuals;

@@ -26,27 +26,34 @@ void InstantiateManager::Awake() {
 }
 
 void InstantiateManager::CreateLevel() {
-  // The number itself indexes the list (no minus one, no repeat rule).
-  levelIndex = SelectedLevelNumber(0, kMode);
+  // The number itself indexes the list (no minus one); none chosen plays level 1.
+  levelIndex = SelectedLevelNumber(1, kMode);
+  if (levelIndex < 1) {
+    levelIndex = 1;
+    if (SaveManager* save = SaveManager::instance) save->selectedLevel = levelIndex;
+  }
   carIndex = SaveManager::instance ? SaveManager::instance->ownedCarIndex : 0;
   const std::size_t count = levelData ? levelData->levels.size() : 0;
-  if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= count) {
-    engine::Log::Error("timed parking: level {} is not in the parking list of {} entries; nothing is placed",
-                       levelIndex, count);
+  if (count == 0) {
+    engine::Log::Error("timed parking: there is no level list; nothing is placed");
     return;
   }
-  const Levels& entry = levelData->levels[static_cast<std::size_t>(levelIndex)];
+  entryIndex = static_cast<std::int32_t>(static_cast<std::size_t>(levelIndex) % count);
+  const LevelsTimed& entry = levelData->levels[static_cast<std::size_t>(entryIndex)];
   const PlacedLayout placed = PlaceLayout(entry.levelPrefab, TimedParkingFallbackPose());
   layout = placed.layout;
   carPos = placed.pose.position;
   carRot = placed.pose.rotation;
   levelBonus = entry.levelBonus;
+  levelReward = entry.levelReward;
+  levelTime = entry.levelTime;
   finishTransforms.clear();
-  if (layout) {
-    for (FinishPosition* marker : layout->GetComponentsInChildren<FinishPosition>()) {
-      finishTransforms.emplace_back(marker->transform());
-    }
+  if (!layout) return;
+  for (FinishPosition* marker : layout->GetComponentsInChildren<FinishPosition>()) {
+    finishTransforms.emplace_back(marker->transform());
   }
+  // The first bay is where the scene stands the marker.
+  if (!finishTransforms.empty() && finish) GoNextFinish(0);
 }
 
 void InstantiateManager::CreatePlayerCar() {
@@ -56,12 +63,14 @@ void InstantiateManager::CreatePlayerCar() {
     engine::Log::Error("timed parking: car {} is not among the {} player cars; no car is placed", carIndex, cars);
     return;
   }
-  currentCar = PlacePlayerCar(playerCars->cars[static_cast<std::size_t>(carIndex)], StartPose{carPos, carRot}).vehicle;
+  const PlacedCar car = PlacePlayerCar(playerCars->cars[static_cast<std::size_t>(carIndex)], StartPose{carPos, carRot});
+  currentCar = car.vehicle;
   if (!currentCar) {
     engine::Log::Error("timed parking: car {} gave no vehicle", carIndex);
     return;
   }
   viewConfig = currentCar->view;
+  AttachCarCrash(car);
 }
 
 std::int32_t InstantiateManager::GetFinishCount() const { return static_cast<std::int32_t>(finishTransforms.size()); }

@@ -108,6 +108,18 @@ std::optional<LevelsDrift> ReadDrift(LevelEntryReader& reader, std::size_t barri
   return entry;
 }
 
+std::optional<LevelsTimed> ReadTimed(LevelEntryReader& reader) {
+  LevelsTimed entry;
+  if (!reader.IsObject()) return std::nullopt;
+  const bool common = ReadCommon(reader, entry);
+  auto reward = reader.Integer("levelReward", 0);
+  auto time = reader.Number("levelTime", 0.0f, false);
+  if (!common || !reward || !time) return std::nullopt;
+  entry.levelReward = *reward;
+  entry.levelTime = *time;
+  return entry;
+}
+
 // Reads a file and hands its text to `parse`; nothing after reporting an unreadable file.
 template <class List, class Parse>
 std::optional<List> LoadFile(const std::filesystem::path& file, std::string_view mode, Parse parse) {
@@ -119,6 +131,7 @@ std::optional<List> LoadFile(const std::filesystem::path& file, std::string_view
 constexpr std::string_view kParking = "parking";
 constexpr std::string_view kSlalom = "slalom";
 constexpr std::string_view kDrift = "drift";
+constexpr std::string_view kTimed = "timed parking";
 
 }  // namespace
 
@@ -153,6 +166,21 @@ std::optional<LevelDataDrift> LevelDataDrift::Parse(std::string_view json, std::
                                        [mapCount](LevelEntryReader& reader) { return ReadDrift(reader, mapCount); });
   if (!levels) return std::nullopt;
   return LevelDataDrift{std::move(*maps), std::move(*levels)};
+}
+
+std::optional<LevelDataTimed> LevelDataTimed::Parse(std::string_view json, std::string_view source,
+                                                    const LayoutRegistry& layouts) {
+  auto root = ParseRoot(json, kTimed, source);
+  if (!root) return std::nullopt;
+  auto levels = ReadArray<LevelsTimed>(*root, "levels", "entry", kMinimumCount, kTimed, source, layouts, ReadTimed);
+  if (!levels) return std::nullopt;
+  return LevelDataTimed{std::move(*levels)};
+}
+
+std::optional<LevelDataTimed> LevelDataTimed::Load(const std::filesystem::path& file, const LayoutRegistry& layouts) {
+  return LoadFile<LevelDataTimed>(file, kTimed, [&](std::string_view text, std::string_view source) {
+    return Parse(text, source, layouts);
+  });
 }
 
 std::optional<LevelData> LevelData::Load(const std::filesystem::path& file, const LayoutRegistry& layouts) {

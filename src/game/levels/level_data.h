@@ -27,6 +27,7 @@ namespace game {
 // - drift "targetScore", "maxTargetScore": whole numbers, 0 to 2147483647; "levelTime": number
 //   above 0; "barrierMapIndex": a valid index of the list's "barrierMaps", an array of
 //   registered template names.
+// - timed parking "levelReward": whole number, 0 to 2147483647; "levelTime": number above 0.
 // Members not listed here are ignored.
 
 // A parking level.
@@ -91,6 +92,28 @@ struct LevelDataDrift {
 
   static std::optional<LevelDataDrift> Load(const std::filesystem::path& file, const LayoutRegistry& layouts);
   static std::optional<LevelDataDrift> Parse(std::string_view json, std::string_view source,
+                                             const LayoutRegistry& layouts);
+};
+
+// A timed parking level: a layout of several bays to park in, in order, against the clock.
+struct LevelsTimed {
+  std::string levelName;
+  std::int32_t levelBonus = 0;   // bonus paid for finishing, beside the reward
+  std::int32_t levelReward = 0;  // money paid for finishing
+  float levelTime = 0.0f;        // the time limit in seconds
+  engine::Prefab levelPrefab;    // the layout, holding one FinishPosition per bay
+};
+
+// The timed parking levels. The spawner plays entry `selectedLevel` itself (not minus one), and
+// past the end of the list it starts again from entry 0.
+struct LevelDataTimed {
+  static constexpr int kMinimumCount = 1;
+  static constexpr const char* kAssetFile = "levels/timed_parking.json";
+
+  std::vector<LevelsTimed> levels;
+
+  static std::optional<LevelDataTimed> Load(const std::filesystem::path& file, const LayoutRegistry& layouts);
+  static std::optional<LevelDataTimed> Parse(std::string_view json, std::string_view source,
                                              const LayoutRegistry& layouts);
 };
 

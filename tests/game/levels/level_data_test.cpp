@@ -221,6 +221,33 @@ TEST(LevelLists, AFaultyDriftListIsRefusedWithTheEntryOrBarrierMapNamed) {
       "drift");
 }
 
+const std::string kTimedEntry =
+    R"({"levelName": "t", "levelBonus": 5, "levelReward": 400, "levelTime": 45.5, "levelPrefab": "lot"})";
+
+std::string Timed(int at, const std::string& fault) { return List("", 2, kTimedEntry, at, fault); }
+
+TEST(LevelLists, ATimedListReadsItsRewardAndTimeAndRefusesFaults) {
+  Layouts layouts({"lot"});
+  auto timed = LevelDataTimed::Parse(Timed(-1, ""), "t", layouts.registry);
+  ASSERT_TRUE(timed);
+  ASSERT_EQ(timed->levels.size(), 2u);
+  EXPECT_EQ(timed->levels[1].levelReward, 400);
+  EXPECT_FLOAT_EQ(timed->levels[1].levelTime, 45.5f);
+  EXPECT_EQ(timed->levels[1].levelBonus, 5);
+  EXPECT_EQ(layouts.NameOf(timed->levels[1].levelPrefab), "lot");
+  ExpectRefused<LevelDataTimed>(
+      {
+          {List("", 0, kTimedEntry), "\"levels\" holds 0 entries; at least 1 are needed"},
+          {Timed(1, R"({"levelBonus": 5, "levelTime": 30, "levelPrefab": "lot"})"), "entry 1 has no \"levelReward\""},
+          {Timed(0, R"({"levelBonus": 5, "levelReward": -1, "levelTime": 30, "levelPrefab": "lot"})"),
+           "entry 0 has \"levelReward\" -1, outside 0 to 2147483647"},
+          {Timed(1, R"({"levelBonus": 5, "levelReward": 1, "levelTime": 0, "levelPrefab": "lot"})"),
+           "entry 1 has \"levelTime\" 0, which must be above 0"},
+          {Timed(1, R"({"levelBonus": 5, "levelReward": 1, "levelPrefab": "lot"})"), "entry 1 has no \"levelTime\""},
+      },
+      "timed parking");
+}
+
 TEST(LevelLists, AMissingFileIsRefusedWithItsPath) {
   Layouts layouts({});
   LogCapture log;
