@@ -166,9 +166,9 @@ void BuildBuildings(engine::Transform* parent) {
   DrawnChild(parent, "Buildings", parts, {m.wallCream, m.wallGrey, m.wallBrick, m.awning, m.glass, m.roof, m.trunk});
 }
 
-void BuildSkyDome(engine::Transform* parent) {
+engine::GameObject* BuildSkyDome(engine::Transform* parent, float radius) {
   const ParkingMaterials& m = ParkingMaterials::Get();
-  constexpr float kRadius = 280.0f;
+  const float kRadius = radius;
   constexpr int kRows = 8, kSegments = 24;
   car::GridShape grid;
   grid.rows = kRows + 1;
@@ -187,7 +187,7 @@ void BuildSkyDome(engine::Transform* parent) {
   }
   MeshBuilder parts(1);
   parts.Add(0, dome);
-  DrawnChild(parent, "Sky", parts, {m.sky});
+  return DrawnChild(parent, "Sky", parts, {m.sky});
 }
 
 }  // namespace content::parking

@@ -9,6 +9,7 @@ namespace content::parking {
 void BuildTrees(engine::Transform* parent);
 void BuildLampPosts(engine::Transform* parent);
 void BuildBuildings(engine::Transform* parent);
-void BuildSkyDome(engine::Transform* parent);
+// The sky dome, `radius` round its object's origin (keep it inside the camera's far plane).
+engine::GameObject* BuildSkyDome(engine::Transform* parent, float radius = 280.0f);
 
 }  // namespace content::parking
