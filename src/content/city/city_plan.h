@@ -35,7 +35,7 @@ inline constexpr float kFloorHeight = 3.2f;
 inline constexpr float kBayWidth = 3.0f;
 
 // The street line i (0 .. kStreetLines - 1).
-inline float StreetLine(int i) { return -kGridHalf + kPitch * static_cast<float>(i); }
+constexpr float StreetLine(int i) { return -kGridHalf + kPitch * static_cast<float>(i); }
 // The middle of block (bx, bz), each 0 .. kBlocks - 1.
 inline Vector2 BlockCenter(int bx, int bz) {
   return {StreetLine(bx) + 0.5f * kPitch, StreetLine(bz) + 0.5f * kPitch};
