@@ -79,6 +79,8 @@ const std::vector<OptionRow>& OptionTable() {
          if (error.empty()) o.seed = seed;
          return error;
        }},
+      {"--autopilot", nullptr, "the built-in driver plays the level of --scene (exit 0 finished, 1 failed, 3 not finished)",
+       [](Options& o, const std::string&) { o.autopilot = true; return std::string(); }},
       {"--verbose", nullptr, "print diagnostic log lines",
        [](Options& o, const std::string&) { o.verbose = true; return std::string(); }},
       {"--help", nullptr, "show this text", [](Options& o, const std::string&) { o.help = true; return std::string(); }},

@@ -23,6 +23,7 @@ struct Options {
   bool draw = false;             // headless: draw the screen every frame, not only for screenshots
   bool verbose = false;
   std::optional<std::uint32_t> seed;  // seeds the random draws so a scripted run repeats
+  bool autopilot = false;        // the built-in driver plays the level (see app/autopilot_run.h)
   bool help = false;
   // "save decode FILE" / "save encode ID JSONFILE": the save inspector's words after "save".
   std::vector<std::string> saveCommand;

@@ -6,11 +6,13 @@
 #include <csignal>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <system_error>
 #include <thread>
 
 #include "app/application_focus.h"
+#include "app/autopilot_run.h"
 #include "app/level_choice.h"
 #include "app/number_text.h"
 #include "app/script_player.h"
@@ -47,6 +49,8 @@ using Clock = std::chrono::steady_clock;
 
 // Scripts are short text files; anything larger is a mistake (and would be read whole).
 constexpr std::uintmax_t kMaxScriptBytes = 8u << 20;
+// Seconds a window goes on showing the level once the built-in driver's run has ended.
+constexpr double kAutopilotLinger = 4.0;
 
 // Loads and checks the script before the game starts, so a typo fails at once.
 bool LoadScript(const Options& options, std::unique_ptr<ScriptPlayer>& player) {
@@ -116,6 +120,11 @@ int RunGame(const Options& options) {
   }
   if (std::string error = ChooseStartLevel(options.scene, options.level); !error.empty()) {
     engine::Log::Error("{}", error);
+    world.Reset();
+    return 2;
+  }
+  if (std::string error = options.autopilot ? AutopilotSceneError(options.scene) : std::string(); !error.empty()) {
+    engine::Log::Error("--autopilot: {}", error);
     world.Reset();
     return 2;
   }
@@ -191,6 +200,12 @@ int RunGame(const Options& options) {
   content::menu::BuildStartupBackdrop();  // drawn on the first frame, replaced by the scene after it
   engine::SceneManager::LoadScene(options.scene);
   ApplicationFocus::Reset();
+  std::unique_ptr<AutopilotRun> autopilot;
+  if (options.autopilot) {
+    autopilot = std::make_unique<AutopilotRun>(options.scene, options.seed);
+    if (sdlInput) sdlInput->emulateTilt = false;  // the driver leans the device itself
+  }
+  double autopilotEndedAt = -1.0;
   int exitCode = 0;
   auto stopped = [&] {
     int signal = StopSignal();
@@ -223,6 +238,18 @@ int RunGame(const Options& options) {
     renderer.SetScreenDrawing(drewLastFrame);
     world.Step(dt);
     if (engine::Application::IsQuitRequested()) break;
+    if (autopilot && !autopilot->over()) {
+      autopilot->AfterFrame(engine::Time::deltaTime);
+      if (autopilot->over()) {
+        exitCode = static_cast<int>(autopilot->report().result);
+        autopilotEndedAt = engine::Time::realtimeSinceStartup;
+      }
+    }
+    // A window shows the result for a few seconds before the run ends.
+    if (autopilot && autopilot->over() &&
+        (options.headless || engine::Time::realtimeSinceStartup - autopilotEndedAt >= kAutopilotLinger)) {
+      break;
+    }
     if (frame % 30 == 0) engine::Application::CheckMemory();
     if (screenshotAtEnd && options.frames >= 0 && frame == options.frames - 1 && !takeScreenshot(options.screenshot)) {
       exitCode = 1;
@@ -232,6 +259,7 @@ int RunGame(const Options& options) {
   }
   if (screenshotAtEnd && options.frames < 0 && !takeScreenshot(options.screenshot) && exitCode == 0) exitCode = 1;
 
+  if (autopilot) std::cout << autopilot->report().Line() << std::endl;
   shutDown();
   return exitCode;
 }

@@ -169,6 +169,7 @@ void SdlInput::Handle(const SDL_Event& e) {
 void SdlInput::Poll(float deltaTime) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
+  if (!emulateTilt) return;
   // Emulated tilt: the keys lean at about one g per second; released, it levels out as fast.
   float target = (leanRight_.Any() ? 0.6f : 0.0f) - (leanLeft_.Any() ? 0.6f : 0.0f);
   if (std::fabs(stickX_) > 0.15f) target = stickX_ * 0.6f;

@@ -21,6 +21,9 @@ class SdlInput {
 
   // Called when the screenshot key (F12) goes down.
   std::function<void()> onScreenshotKey;
+  // Whether the keys and the stick lean the device; off while something else leans it (the
+  // built-in driver steering by tilt).
+  bool emulateTilt = true;
 
   // Reads every pending event; then updates the emulated tilt for a frame of `deltaTime`.
   void Poll(float deltaTime);

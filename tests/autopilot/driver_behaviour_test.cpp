@@ -1,0 +1,126 @@
+// The built-in driver as a player sees it at work: with each steering widget, after being
+// pushed off its way (it backs up and tries again, but not for ever), with its badge on the
+// screen, and a level lost under it reported as lost.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/autopilot_run.h"
+#include "autopilot/driven_run.h"
+#include "content/content_test_world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/text.h"
+#include "game/autopilot/autopilot.h"
+#include "game/data/scene_numbers.h"
+#include "game/data/settings_keys.h"
+#include "game/levels/game_manager_parking.h"
+
+namespace app {
+namespace {
+
+using game::SceneNumbers;
+
+constexpr int kReverseBayLevel = 22;
+
+class DriverBehaviour : public content::ContentTestWorld {
+ protected:
+  // Moves the car `metres` to its right, keeping its speed: a shove a player did not steer.
+  static void Shove(float metres) {
+    engine::Rigidbody* body = game::GameManagerParking::instance->carRigidbody;
+    const engine::Vector3 right = body->transform()->right();
+    body->setPosition(body->position() + right * metres);
+  }
+};
+
+// The chosen steering widget is the one the driver works: the wheel by a finger on its rim,
+// tilt by leaning the device; the arrows are what every level test uses.
+TEST_F(DriverBehaviour, ParksWithEverySteeringWidget) {
+  for (int control : {0, 2}) {
+    SCOPED_TRACE(control == 0 ? "wheel" : "tilt");
+    engine::Preferences::SetInt(game::SettingsKeys::kControl, control);
+    AutopilotRun run(SceneNumbers::kParking, 1);
+    DriveLevel(Harness(), run, SceneNumbers::kParking, kReverseBayLevel, 1);
+    EXPECT_EQ(run.report().result, AutopilotExit::Finished) << run.report().Line();
+  }
+}
+
+TEST_F(DriverBehaviour, PushedOffItsWayItBacksUpAndTriesAgain) {
+  AutopilotRun run(SceneNumbers::kParking, 1);
+  bool shoved = false;
+  DriveLevel(Harness(), run, SceneNumbers::kParking, 1, 1, [&](AutopilotRun&, float seconds) {
+    if (!shoved && seconds > 2.5f) {
+      Shove(1.3f);
+      shoved = true;
+    }
+  });
+  EXPECT_EQ(run.report().result, AutopilotExit::Finished) << run.report().Line();
+  EXPECT_GE(run.report().retries, 1) << run.report().Line();
+  EXPECT_TRUE(run.report().touched.empty()) << run.report().Line();
+}
+
+TEST_F(DriverBehaviour, TriesAgainOnlyABoundedNumberOfTimes) {
+  AutopilotRun run(SceneNumbers::kParking, 1);
+  int lastRetries = 0;
+  float backOnTrackSince = 0.0f;
+  // Every time it has taken the way up again, shove it off once more.
+  DriveLevel(Harness(), run, SceneNumbers::kParking, 1, 1, [&](AutopilotRun& r, float seconds) {
+    game::autopilot::Autopilot* driver = r.driver();
+    if (!driver || seconds < 2.5f || driver->finished()) return;
+    if (driver->retries() != lastRetries) {
+      lastRetries = driver->retries();
+      backOnTrackSince = seconds;
+    }
+    if (driver->note().rfind("trying", 0) == 0 && seconds - backOnTrackSince > 1.0f) {
+      Shove(lastRetries % 2 ? -1.3f : 1.3f);
+      backOnTrackSince = seconds;
+    } else if (lastRetries == 0 && seconds > 2.5f) {
+      Shove(1.3f);
+      lastRetries = -1;
+    }
+  });
+  const AutopilotReport& report = run.report();
+  EXPECT_EQ(report.result, AutopilotExit::NotFinished) << report.Line();
+  EXPECT_EQ(report.retries, game::autopilot::DriverTuning{}.maxRetries) << report.Line();
+  EXPECT_EQ(report.driver.rfind("gave up", 0), 0u) << report.Line();
+  EXPECT_TRUE(report.touched.empty()) << report.Line();
+}
+
+TEST_F(DriverBehaviour, ItsBadgeShowsWhileItDrivesAndOverTheResult) {
+  AutopilotRun run(SceneNumbers::kParking, 1);
+  bool seenWhileDriving = false;
+  DriveLevel(Harness(), run, SceneNumbers::kParking, 1, 1, [&](AutopilotRun&, float seconds) {
+    if (seconds < 1.0f) return;
+    engine::GameObject* badge = Find("LevelCanvas/AutopilotBadge");
+    seenWhileDriving = seenWhileDriving || (badge && badge->activeInHierarchy());
+  });
+  EXPECT_TRUE(seenWhileDriving);
+  ASSERT_EQ(run.report().result, AutopilotExit::Finished) << run.report().Line();
+  EXPECT_TRUE(Find("LevelCanvas/Completed")->activeInHierarchy());
+  engine::GameObject* badge = Find("LevelCanvas/AutopilotBadge");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_TRUE(badge->activeInHierarchy());
+  EXPECT_EQ(Find("LevelCanvas/AutopilotBadge/Text")->GetComponent<engine::ui::Text>()->text, "Autopilot");
+}
+
+TEST_F(DriverBehaviour, ALostLevelIsReportedAsLost) {
+  AutopilotRun run(SceneNumbers::kParking, 1);
+  DriveLevel(Harness(), run, SceneNumbers::kParking, 1, 1, [&](AutopilotRun&, float seconds) {
+    if (seconds > 2.0f) game::GameManagerParking::instance->CarCrashed();
+  });
+  EXPECT_EQ(run.report().result, AutopilotExit::Failed) << run.report().Line();
+  EXPECT_NEAR(run.report().seconds, 2.0f, 0.1f);
+}
+
+TEST_F(DriverBehaviour, OnlyLevelsWithARouteCanBeDriven) {
+  EXPECT_EQ(AutopilotSceneError(SceneNumbers::kParking), "");
+  EXPECT_EQ(AutopilotSceneError(SceneNumbers::kSlalom), "");
+  EXPECT_NE(AutopilotSceneError(0), "");
+  EXPECT_NE(AutopilotSceneError(SceneNumbers::kDrift), "");
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,70 @@
+// Every parking level and every slalom course driven by the built-in driver, headless, with the
+// real car and the real controls, from the start to the success panel: each level with three
+// seeds of the random draws (the parked cars), each run a test of its own so that they run in
+// parallel. A failure prints the run's report: the level, the seed, where the car stopped,
+// what it touched and what the driver was doing.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/autopilot_run.h"
+#include "autopilot/driven_run.h"
+#include "content/content_test_world.h"
+#include "content/parking/layout_catalogue.h"
+#include "content/slalom/slalom_courses.h"
+#include "game/data/scene_numbers.h"
+
+namespace app {
+namespace {
+
+struct LevelRun {
+  int scene = 0;
+  int level = 0;
+  std::uint32_t seed = 0;
+};
+
+void PrintTo(const LevelRun& run, std::ostream* os) {
+  *os << "scene " << run.scene << " level " << run.level << " seed " << run.seed;
+}
+
+class LevelDrives : public content::ContentTestWorld, public ::testing::WithParamInterface<LevelRun> {};
+
+TEST_P(LevelDrives, ReachTheSuccessPanel) {
+  const LevelRun& run = GetParam();
+  AutopilotRun driven(run.scene, run.seed);
+  DriveLevel(Harness(), driven, run.scene, run.level, run.seed);
+  const AutopilotReport& report = driven.report();
+  RecordProperty("result", report.Line());
+  EXPECT_EQ(report.result, AutopilotExit::Finished) << report.Line();
+  EXPECT_TRUE(report.touched.empty()) << report.Line();
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+std::vector<LevelRun> AllRuns() {
+  std::vector<LevelRun> runs;
+  const int parking = static_cast<int>(content::parking::ParkingLayouts().size());
+  const int slalom = static_cast<int>(content::slalom::SlalomCourses().size());
+  for (std::uint32_t seed : {1u, 2u, 3u}) {
+    for (int level = 1; level <= parking; ++level) runs.push_back({game::SceneNumbers::kParking, level, seed});
+    for (int level = 1; level <= slalom; ++level) runs.push_back({game::SceneNumbers::kSlalom, level, seed});
+  }
+  return runs;
+}
+
+std::string RunName(const ::testing::TestParamInfo<LevelRun>& info) {
+  const LevelRun& r = info.param;
+  char name[48];
+  std::snprintf(name, sizeof name, "%s_%02d_seed_%u", r.scene == game::SceneNumbers::kParking ? "parking" : "slalom",
+                r.level, r.seed);
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Autopilot, LevelDrives, ::testing::ValuesIn(AllRuns()), RunName);
+
+}  // namespace
+}  // namespace app
