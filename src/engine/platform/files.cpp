@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +21,31 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
   out << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(out).str();
+}
+
+namespace {
+
+std::string UtcTimestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::size_t n = std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return std::string(text, n);
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
+  const std::string base = path.string() + ".unreadable-" + UtcTimestamp();
+  std::filesystem::path target = base;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(target, ec)); ++n) {
+    target = base + "-" + std::to_string(n);
+  }
+  std::filesystem::rename(path, target, ec);
+  if (ec) return std::nullopt;
+  return target;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path) {

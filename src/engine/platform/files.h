@@ -23,6 +23,11 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& 
 
 bool Exists(const std::filesystem::path& path);
 
+// Moves a file that cannot be used to an unused name beside it, "<name>.unreadable-<UTC time>"
+// (with "-2", "-3" ... when taken), so that the next save does not replace it. Returns the new
+// path; nothing when the move fails.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
+
 // Removes the temporary files WriteAtomic leaves behind when the process is killed part way
 // ("<name>.tmp-" and six letters or digits) directly in `directory`; nothing else is touched, and
 // a symbolic link of that name is removed without following it. Call it when no write of this

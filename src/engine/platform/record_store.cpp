@@ -1,6 +1,5 @@
 #include "engine/platform/record_store.h"
 
-#include <ctime>
 #include <span>
 #include <system_error>
 #include <utility>
@@ -55,28 +54,6 @@ DecodedRecord Failure(std::string error) { return {false, {}, std::move(error)};
 
 bool IsValidId(std::string_view id) {
   return !id.empty() && id != "." && id != ".." && id.find_first_of(std::string_view("/\0", 2)) == id.npos;
-}
-
-std::string UtcTimestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::size_t n = std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return std::string(text, n);
-}
-
-// Moves the file to an unused name beside it; nothing if the move fails.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
-  const std::string base = path.string() + ".unreadable-" + UtcTimestamp();
-  std::filesystem::path target = base;
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(target, ec)); ++n) {
-    target = base + "-" + std::to_string(n);
-  }
-  std::filesystem::rename(path, target, ec);
-  if (ec) return std::nullopt;
-  return target;
 }
 
 // The layers above the key: Base64 of the text, encrypted, salt and vector in front, Base64.
@@ -202,7 +179,7 @@ std::filesystem::path RecordStore::SetAside(std::string_view id, std::string_vie
   if (!IsValidId(id)) return {};
   BackgroundWriter::Shared().Flush();
   const std::filesystem::path path = PathOf(id);
-  if (auto aside = MoveAside(path)) {
+  if (auto aside = files::MoveAside(path)) {
     Log::Error("record store: {} is unreadable ({}); moved it to {}", path.string(), reason, aside->string());
     return *aside;
   }

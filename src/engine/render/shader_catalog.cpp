@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/render/decal_clip_program.h"
+
 namespace engine {
 namespace {
 
@@ -24,7 +26,8 @@ constexpr std::array kLit{ShaderProperty{mp::kColor, T::Color, kWhite},
                           ShaderProperty{mp::kDecalTexture, T::Texture, kClear},
                           ShaderProperty{mp::kEmission, T::Color, kBlack}};
 
-const std::array kShaders{ShaderInfo{"unlit", kUnlit}, ShaderInfo{"ui", kUi}, ShaderInfo{"lit", kLit}};
+const std::array kShaders{ShaderInfo{"unlit", kUnlit}, ShaderInfo{"ui", kUi}, ShaderInfo{"lit", kLit},
+                          ShaderInfo{kDecalClipProgram, DecalClipProperties()}};
 
 }  // namespace
 

@@ -26,6 +26,7 @@ struct ShaderProperty {
 //   "ui":    vertex colour x _MainTex x _Color, for UI quads and text.
 //   "lit":   (_MainTex x _Color, with _DecalTex laid over it by its alpha) lit by the directional
 //            light and the ambient term, plus _EmissionColor; alpha from _MainTex x _Color.
+//   "decal_clip": a decal image mirrored, tinted and clipped to _Rect (decal_clip_program.h).
 struct ShaderInfo {
   std::string_view name;
   std::span<const ShaderProperty> properties;

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/render/decal_clip_program.h"
+#include "engine/render/gl/shaders/decal_clip_glsl.h"
 #include "engine/render/gl/shaders/glsl_sources.h"
 
 namespace engine {
@@ -45,6 +47,7 @@ std::optional<Sources> SourcesOf(std::string_view name) {
   if (name == "lit") return Sources{glsl::kLitVertex, glsl::kLitFragment};
   if (name == "ui") return Sources{glsl::kFlatVertex, glsl::kUiFragment};
   if (name == "unlit") return Sources{glsl::kFlatVertex, glsl::kUnlitFragment};
+  if (name == kDecalClipProgram) return Sources{glsl::kDecalClipVertex, glsl::kDecalClipFragment};
   return std::nullopt;
 }
 

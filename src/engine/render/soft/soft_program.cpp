@@ -5,6 +5,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/core/log.h"
+#include "engine/render/soft/soft_decal_clip.h"
 
 namespace engine {
 
@@ -12,7 +13,11 @@ namespace mp = material_property;
 
 SoftProgram::SoftProgram(const ShaderInfo& info, const MaterialParams* material, const Lighting& lighting,
                          const TextureLookup& lookup)
-    : kind_(info.name == "lit" ? Kind::Lit : info.name == "ui" ? Kind::Ui : Kind::Unlit), lighting_(lighting) {
+    : kind_(info.name == "lit"               ? Kind::Lit
+            : info.name == "ui"              ? Kind::Ui
+            : info.name == kDecalClipProgram ? Kind::DecalClip
+                                             : Kind::Unlit),
+      lighting_(lighting) {
   lighting_.direction = LightTravelDirection(lighting);
   for (const ShaderProperty& property : info.properties) {
     if (property.type == ShaderPropertyType::Texture) {
@@ -42,7 +47,8 @@ RasterVertex SoftProgram::Vertex(const MeshData& mesh, std::size_t index) const 
   glm::vec4 world = model_ * glm::vec4(mesh.positions[index], 1.0f);
   glm::vec2 uv = mesh.Uv(index);
   return {viewProjection_ * world,
-          Varyings{glm::vec3(world), main_.Transform(uv), decal_.Transform(uv), normalMatrix_ * mesh.Normal(index),
+          Varyings{glm::vec3(world), kind_ == Kind::DecalClip ? DecalClipUv(uv, main_.scale) : main_.Transform(uv),
+                   decal_.Transform(uv), normalMatrix_ * mesh.Normal(index),
                    mesh.Color(index)}};
 }
 
@@ -55,6 +61,8 @@ bool SoftProgram::Shade(const Varyings& in, glm::vec4& color) const {
       return true;
     }
     case Kind::Ui: color = in.color * main_.Sample(in.uv) * color_; return true;
+    case Kind::DecalClip:
+      return ShadeDecalClip(in, clipRect_, color_, [this](glm::vec2 uv) { return main_.Sample(uv); }, color);
     case Kind::Lit: {
       glm::vec4 albedo = main_.Sample(in.uv) * color_;
       glm::vec4 decal = decal_.Sample(in.uv2);

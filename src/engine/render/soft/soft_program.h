@@ -41,7 +41,7 @@ class SoftProgram final : public FragmentStage {
   bool Shade(const Varyings& in, glm::vec4& color) const override;
 
  private:
-  enum class Kind { Unlit, Ui, Lit };
+  enum class Kind { Unlit, Ui, Lit, DecalClip };
 
   Kind kind_;
   glm::vec4 color_{1.0f};
