@@ -155,7 +155,7 @@ void AddTree(const Vector2& at, float ground, float scale, int variant, AreaPart
   const int leaves = variant % 2 == 0 ? 1 : 2;
   parts.trees.Add(leaves, BallMesh(1.8f * scale, 4, 8, base + Vector3(0, 3.6f * scale, 0), {1, 1.05f, 1}));
   parts.trees.Add(3 - leaves, BallMesh(1.1f * scale, 3, 6, base + Vector3(0.9f * scale, 3.0f * scale, 0.5f * scale)));
-  parts.farTrees.Add(leaves - 1, BallMesh(2.0f * scale, 2, 5, base + Vector3(0, 3.4f * scale, 0)));
+  parts.farTrees.Add(0, BallMesh(2.0f * scale, 2, 5, base + Vector3(0, 3.4f * scale, 0)));
   parts.boxes.push_back({base + Vector3(0, 1.5f, 0), {0.45f * scale, 3.0f, 0.45f * scale}});
 }
 

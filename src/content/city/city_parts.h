@@ -23,7 +23,7 @@ struct AreaParts {
   car::MeshBuilder trees{4};
   car::MeshBuilder furniture{3};
   // Drawn in the middle distance instead of the full trees: a crown of a few faces each.
-  car::MeshBuilder farTrees{2};
+  car::MeshBuilder farTrees{1};
 
   // Static obstacles: boxes turned about up, and convex solids (ramps).
   struct Box {

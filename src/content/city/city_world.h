@@ -14,6 +14,9 @@ inline constexpr engine::Color kSkyColor = parking::kSkyColor;
 
 struct CityWorld {
   engine::GameObject* root = nullptr;
+  // The parent of the map's MoneyPos markers (the free-drive manager's `moneyPos`), one child
+  // per entry of `moneySpots`, in that order.
+  engine::GameObject* moneyPos = nullptr;
   // Where money pickups may stand (MoneySpots()): at least 20, the first 20 the ones to draw from.
   std::vector<engine::Vector3> moneySpots;
 };

@@ -24,6 +24,7 @@
 #include "engine/render/scene/mesh_renderer.h"
 #include "game/data/const.h"
 #include "game/driving/car_input.h"
+#include "game/levels/money_pos.h"
 #include "game/menu/behaviours/mesh_combiner.h"
 
 namespace content::city {
@@ -78,11 +79,30 @@ TEST_F(CityWorldTest, PickupSpotsAreDistinctClearAndInsideTheWall) {
     SCOPED_TRACE(testing::Message() << "spot " << spot.x << ", " << spot.y << ", " << spot.z);
     EXPECT_TRUE(seen.emplace(static_cast<int>(spot.x), static_cast<int>(spot.y), static_cast<int>(spot.z)).second);
     EXPECT_LT(std::max(std::abs(spot.x), std::abs(spot.z)), kWallLine - 2.0f);
-    // Room for the car round the pickup, and a surface under it.
+    // Outside every building (the obstacles' mesh is hollow, so the overlap below would not
+    // see a spot deep inside one), with room for the car round it and a surface under it.
+    for (int bx = 0; bx < kBlocks; ++bx) {
+      for (int bz = 0; bz < kBlocks; ++bz) {
+        for (const Building& b : BlockBuildings(bx, bz)) {
+          EXPECT_FALSE(std::abs(spot.x - b.center.x) < 0.5f * b.width + 1.5f &&
+                       std::abs(spot.z - b.center.y) < 0.5f * b.depth + 1.5f)
+              << "inside a building of block " << bx << ", " << bz;
+        }
+      }
+    }
     EXPECT_EQ(ObstaclesNear(spot + Vector3(0, 1.0f, 0), 1.6f), 0);
     engine::RaycastHit hit;
     ASSERT_TRUE(engine::Physics::Raycast(spot + Vector3(0, 0.5f, 0), {0, -1, 0}, hit, 1.0f));
     EXPECT_NEAR(hit.point.y, spot.y, 0.1f);
+  }
+}
+
+TEST_F(CityWorldTest, TheMarkersStandOnTheSpotsInOrder) {
+  ASSERT_NE(world.moneyPos, nullptr);
+  const auto markers = world.moneyPos->GetComponentsInChildren<game::MoneyPos>();
+  ASSERT_EQ(markers.size(), world.moneySpots.size());
+  for (std::size_t i = 0; i < markers.size(); ++i) {
+    EXPECT_LT(glm::distance(markers[i]->transform()->position(), world.moneySpots[i]), 1e-4f) << "marker " << i;
   }
 }
 
@@ -99,13 +119,14 @@ TEST_F(CityWorldTest, EveryBlockIsMergedIntoFewRenderersInPlace) {
   for (game::MeshCombiner* combiner : world.root->GetComponentsInChildren<game::MeshCombiner>()) {
     if (combiner->combinedCount() > 0) ++merged;
   }
-  EXPECT_GE(merged, 2 * kBlocks * kBlocks);  // at least the scenery and the near detail of every block
+  // The scenery of every district of 2 x 2 blocks, and the near and far detail of every block.
+  EXPECT_EQ(merged, kBlocks * kBlocks / 4 + 2 * kBlocks * kBlocks);
   // The plaza's fountain is still where the plan puts it, in world space.
   const Vector2 plaza = BlockCenter(kPlazaBlock[0], kPlazaBlock[1]);
   engine::RaycastHit hit;
   ASSERT_TRUE(engine::Physics::Raycast({plaza.x + 2.0f, 5.0f, plaza.y}, {0, -1, 0}, hit, 10.0f));
   EXPECT_NEAR(hit.point.y, kKerbHeight + 1.2f, 0.05f);  // the top of the basin's collider
-  auto* statics = world.root->transform()->Find("Block 6,2/Static")->gameObject()->GetComponent<engine::MeshRenderer>();
+  auto* statics = world.root->transform()->Find("District 3,1/Static")->gameObject()->GetComponent<engine::MeshRenderer>();
   ASSERT_NE(statics, nullptr);
   ASSERT_NE(statics->mesh, nullptr);
   const engine::Bounds bounds = statics->bounds();
