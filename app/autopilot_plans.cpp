@@ -169,7 +169,7 @@ std::optional<LevelDrive> SlalomDrive(std::string& error) {
   drive.plan.target.middle = {course.finish.x, course.finish.z};
   drive.plan.target.heading = course.finish.heading;
   drive.plan.target.stopInside = false;  // the last gate finishes the course on the way
-  drive.tuning.lateralAccel = 3.5f;
+  drive.tuning.lateralAccel = 2.6f;
   drive.tuning.decel = 2.5f;
   drive.timeLimit = manager->totalTime + 5.0f;
   return drive;

@@ -50,6 +50,19 @@ GroundRect PlanOf(const engine::BoxCollider& box) {
 
 float Radius(const GroundRect& r) { return std::sqrt(r.halfWidth * r.halfWidth + r.halfLength * r.halfLength); }
 
+// What the report calls an obstacle: its object's name, or for a part of a parked car the car
+// and where it stands.
+std::string ObstacleName(const engine::GameObject* part) {
+  for (const engine::GameObject* o = part; o && o->parent(); o = o->parent()) {
+    const std::string& group = o->parent()->name;
+    if (group == "ParkedCars" || group == "SceneryCars") {
+      const engine::Vector3 at = o->transform()->position();
+      return "parked car at (" + Fixed(at.x, 1) + ", " + Fixed(at.z, 1) + ")";
+    }
+  }
+  return part->name;
+}
+
 // Remembers the first obstacle the car touches, for the report.
 class TouchWitness : public engine::Component {
  public:
@@ -57,7 +70,8 @@ class TouchWitness : public engine::Component {
   void OnCollisionEnter(const engine::Collision& collision) override {
     if (!first.empty() || !collision.gameObject || !collision.gameObject->CompareTag(game::Const::OBSTACLE_TAG)) return;
     const engine::Vector3 at = collision.transform ? collision.transform->position() : engine::Vector3(0.0f);
-    first = collision.gameObject->name + " at (" + Fixed(at.x, 1) + ", " + Fixed(at.z, 1) + ")";
+    first = ObstacleName(collision.gameObject);
+    if (first.rfind("parked car", 0) != 0) first += " at (" + Fixed(at.x, 1) + ", " + Fixed(at.z, 1) + ")";
   }
 };
 
@@ -175,7 +189,7 @@ void AutopilotRun::Measure() {
         for (engine::BoxCollider* box : root->GetComponentsInChildren<engine::BoxCollider>()) {
           if (box->isTrigger() || !box->gameObject()->CompareTag(game::Const::OBSTACLE_TAG)) continue;
           GroundRect plan = PlanOf(*box);
-          w.obstacles.push_back({plan, Radius(plan), box->gameObject()->name});
+          w.obstacles.push_back({plan, Radius(plan), ObstacleName(box->gameObject())});
         }
       }
     }
@@ -216,6 +230,10 @@ void AutopilotRun::AfterFrame(float dt) {
   } else if (report_.seconds > timeLimit_) {
     End(AutopilotExit::NotFinished);
   }
+}
+
+void AutopilotRun::Stop() {
+  if (!over_) End(AutopilotExit::NotFinished);
 }
 
 void AutopilotRun::End(AutopilotExit result) {

@@ -56,6 +56,8 @@ class AutopilotRun {
 
   // After each frame, with the frame's game time.
   void AfterFrame(float dt);
+  // Ends a run that is not over yet as not finished (the game is stopping before a result).
+  void Stop();
   // The run is over (a panel showed, the driver gave up, the time ran out or it cannot drive).
   bool over() const { return over_; }
   const AutopilotReport& report() const { return report_; }

@@ -49,8 +49,9 @@ using Clock = std::chrono::steady_clock;
 
 // Scripts are short text files; anything larger is a mistake (and would be read whole).
 constexpr std::uintmax_t kMaxScriptBytes = 8u << 20;
-// Seconds a window goes on showing the level once the built-in driver's run has ended.
-constexpr double kAutopilotLinger = 4.0;
+// Seconds the level goes on (its result panel counting up) once the built-in driver's run has
+// ended, before the game stops.
+constexpr float kAutopilotLinger = 3.0f;
 
 // Loads and checks the script before the game starts, so a typo fails at once.
 bool LoadScript(const Options& options, std::unique_ptr<ScriptPlayer>& player) {
@@ -205,7 +206,7 @@ int RunGame(const Options& options) {
     autopilot = std::make_unique<AutopilotRun>(options.scene, options.seed);
     if (sdlInput) sdlInput->emulateTilt = false;  // the driver leans the device itself
   }
-  double autopilotEndedAt = -1.0;
+  float autopilotLingered = 0.0f;
   int exitCode = 0;
   auto stopped = [&] {
     int signal = StopSignal();
@@ -238,17 +239,13 @@ int RunGame(const Options& options) {
     renderer.SetScreenDrawing(drewLastFrame);
     world.Step(dt);
     if (engine::Application::IsQuitRequested()) break;
-    if (autopilot && !autopilot->over()) {
-      autopilot->AfterFrame(engine::Time::deltaTime);
-      if (autopilot->over()) {
-        exitCode = static_cast<int>(autopilot->report().result);
-        autopilotEndedAt = engine::Time::realtimeSinceStartup;
+    if (autopilot) {
+      if (!autopilot->over()) {
+        autopilot->AfterFrame(engine::Time::deltaTime);
+        if (autopilot->over()) exitCode = static_cast<int>(autopilot->report().result);
+      } else if ((autopilotLingered += dt) >= kAutopilotLinger) {
+        break;  // the result has been on the screen for a while
       }
-    }
-    // A window shows the result for a few seconds before the run ends.
-    if (autopilot && autopilot->over() &&
-        (options.headless || engine::Time::realtimeSinceStartup - autopilotEndedAt >= kAutopilotLinger)) {
-      break;
     }
     if (frame % 30 == 0) engine::Application::CheckMemory();
     if (screenshotAtEnd && options.frames >= 0 && frame == options.frames - 1 && !takeScreenshot(options.screenshot)) {
@@ -259,7 +256,14 @@ int RunGame(const Options& options) {
   }
   if (screenshotAtEnd && options.frames < 0 && !takeScreenshot(options.screenshot) && exitCode == 0) exitCode = 1;
 
-  if (autopilot) std::cout << autopilot->report().Line() << std::endl;
+  if (autopilot) {
+    // Stopped before the level ended (a frame count, a signal): not finished.
+    if (!autopilot->over()) {
+      autopilot->Stop();
+      if (exitCode == 0) exitCode = static_cast<int>(AutopilotExit::NotFinished);
+    }
+    std::cout << autopilot->report().Line() << std::endl;
+  }
   shutDown();
   return exitCode;
 }

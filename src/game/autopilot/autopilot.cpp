@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace game::autopilot {
@@ -55,7 +56,8 @@ Autopilot::CarNow Autopilot::ReadCar() const {
 void Autopilot::Update() {
   if (finished() || !car || !hands) return;
   const float dt = engine::Time::deltaTime;
-  if (dt <= 0.0f) return;
+  // Paused, or the level is over: nothing to drive with until the controls come back.
+  if (dt <= 0.0f || !hands->Available()) return;
   const CarNow now = ReadCar();
   switch (phase_) {
     case Phase::Waiting:
@@ -73,6 +75,10 @@ void Autopilot::Update() {
       break;
     case Phase::Arrived:
     case Phase::GaveUp: break;
+  }
+  if (note_ != loggedNote_) {
+    loggedNote_ = note_;
+    engine::Log::Info("autopilot: {}", note_);
   }
 }
 

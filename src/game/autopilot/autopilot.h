@@ -43,7 +43,8 @@ struct DriverTuning {
 //
 // When it misses (too far off the path, stuck against the gas, or stopped outside the target) it
 // backs up along the path and tries that stretch again, more slowly, a bounded number of times;
-// then it gives up and holds the brake.
+// then it gives up and holds the brake. While the controls are off the screen (the level paused
+// or ended) it waits.
 class Autopilot : public engine::Component {
  public:
   enum class Phase { Waiting, Driving, Stopping, Holding, Arrived, GaveUp };
@@ -94,6 +95,7 @@ class Autopilot : public engine::Component {
   bool gasHeld_ = false;
   int retries_ = 0;
   std::string note_;
+  std::string loggedNote_;  // the last note written to the log (a verbose run shows each)
 };
 
 }  // namespace game::autopilot

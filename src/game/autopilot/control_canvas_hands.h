@@ -33,6 +33,7 @@ class ControlCanvasHands : public DrivingHands {
 
   ~ControlCanvasHands() override;
 
+  bool Available() const override { return gas && gas->activeInHierarchy(); }
   void Gas(bool held) override { Hold(gas, held); }
   void Brake(bool held) override { Hold(brake, held); }
   void Handbrake(bool held) override { Hold(handbrake, held); }

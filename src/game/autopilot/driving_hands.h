@@ -10,6 +10,9 @@ class DrivingHands {
  public:
   virtual ~DrivingHands() = default;
 
+  // Whether the controls are on the screen to be worked (they go while a panel is up: the
+  // level paused or ended).
+  virtual bool Available() const = 0;
   // Holds or lets go of a pedal or the handbrake.
   virtual void Gas(bool held) = 0;
   virtual void Brake(bool held) = 0;
