@@ -53,6 +53,7 @@ struct WheelHit {
 //        forwardSlip   k = (omega * radius - v_x) / v_ref
 //        sidewaysSlip  a = v_y / v_ref
 //        F_x = forwardFriction(k) * F,   F_y = -sidewaysFriction(a) * F
+//    (with tyreSlip Combined, both curves read at the combined slip instead; see TyreSlip).
 //    F_x pushes the body forward, F_y against the sideways slide. Each force is limited to
 //    what brings its slip velocity to zero within the step, for the wheel's share (m_s / M) of
 //    the mass the body presents at the contact point in that direction, its turning included
@@ -60,7 +61,7 @@ struct WheelHit {
 //    pair is kept inside the friction ellipse F_x/peak_x, F_y/peak_y of radius one. The forces
 //    act forceAppPointDistance above the contact point; the ground gets the opposite.
 //
-// 3. Wheel spin. With the wheel's inertia I = mass * radius^2 / 2,
+// 3. Wheel spin. With the wheel's inertia I = mass * radius^2 / 2 + drivelineInertia,
 //        I * d(omega)/dt = motorTorque - F_x * radius - wheelDampingRate * omega - brake,
 //    integrated implicitly in the tyre force (linearised about the current spin, so a stiff
 //    tyre does not make the spin oscillate; when that would carry the slip across zero, about
@@ -82,6 +83,10 @@ class WheelCollider : public Component {
   ~WheelCollider() override;
 
   float mass = 20.0f;    // kg, for the wheel's spin inertia
+  // kg m^2 turning with the wheel besides itself (its share of a driveline: shafts, gearbox,
+  // engine); 0 for a free wheel. A heavy driveline keeps a spinning wheel spinning through a
+  // short lift of the throttle.
+  float drivelineInertia = 0.0f;
   float radius = 0.5f;   // m
   float wheelDampingRate = 0.25f;  // N m per rad/s
   float suspensionDistance = 0.3f; // m of travel
@@ -89,6 +94,7 @@ class WheelCollider : public Component {
   JointSpring suspensionSpring;
   WheelFrictionCurve forwardFriction;
   WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+  TyreSlip tyreSlip = TyreSlip::Separate;  // how the two slips share the grip (see TyreSlip)
   float motorTorque = 0.0f;  // N m, positive drives forward
   float brakeTorque = 0.0f;  // N m, not negative
   float steerAngle = 0.0f;   // degrees, positive steers right

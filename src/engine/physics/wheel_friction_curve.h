@@ -26,6 +26,16 @@ struct WheelFrictionCurve {
   bool operator==(const WheelFrictionCurve&) const = default;
 };
 
+// How a tyre that slips both ways at once shares its grip between them.
+//  Separate: each curve read at its own slip; the pair is then kept inside the friction
+//    ellipse. A spinning or locked tyre keeps most of its side grip.
+//  Combined: the two slips taken as one vector (forwardSlip, sidewaysSlip) of length s, each
+//    curve read at s and the force pointing against the contact patch's slide, as a sliding
+//    rubber patch does: F_x = forwardFriction(s) * k / s, F_y = -sidewaysFriction(s) * a / s.
+//    A wheel spun up under power loses side grip, so the throttle swings the tail of a sliding
+//    car further out and lifting off lets the tyres bite again.
+enum class TyreSlip { Separate, Combined };
+
 // The suspension: spring (N/m), damper (N s/m) and the rest point as a fraction of the travel
 // (0 fully extended, 1 fully compressed).
 struct JointSpring {

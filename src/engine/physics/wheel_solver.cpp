@@ -37,6 +37,24 @@ float SolveSpin(const SpinStep& s) {
 
 float Limit(float value, float limit) { return mathf::Clamp(value, -limit, limit); }
 
+// The tyre's forward and sideways friction coefficients at slips (k, a), and the growth of the
+// forward one with k (for the implicit spin update), by the wheel's TyreSlip.
+struct TyreGrip {
+  float forward, sideways, forwardSlope;
+};
+
+TyreGrip ReadGrip(const WheelCollider& w, float k, float a) {
+  if (w.tyreSlip == TyreSlip::Separate) {
+    return {w.forwardFriction.Evaluate(k), w.sidewaysFriction.Evaluate(a), w.forwardFriction.Slope(k)};
+  }
+  float s = std::sqrt(k * k + a * a);
+  if (s < 1e-6f) return {0.0f, 0.0f, w.forwardFriction.Slope(0.0f)};
+  float cx = w.forwardFriction.Evaluate(s), cy = w.sidewaysFriction.Evaluate(s);
+  // d/dk of cx(s) k / s = cx'(s) (k/s)^2 + cx(s) a^2 / s^3.
+  float slope = w.forwardFriction.Slope(s) * (k / s) * (k / s) + cx * a * a / (s * s * s);
+  return {cx * k / s, cy * a / s, slope};
+}
+
 // The mass a push along `direction` at `point` meets, turning of the body included.
 float EffectiveMass(const btRigidBody& body, const Vector3& point, const Vector3& direction) {
   btVector3 arm = ToBullet(point) - body.getCenterOfMassPosition();
@@ -66,7 +84,7 @@ void WheelSolver::Step(WheelCollider& w, BodyRecord& record, float sprungMass, f
   Vector3 up = pose.rotation * Vector3(0, 1, 0);
   float radius = std::max(w.radius, 1e-3f);
   float travel = std::max(w.suspensionDistance, 0.0f);
-  SpinStep spin{std::max(0.5f * w.mass * radius * radius, 1e-4f), w.omega_, w.motorTorque,
+  SpinStep spin{std::max(0.5f * w.mass * radius * radius + std::max(w.drivelineInertia, 0.0f), 1e-4f), w.omega_, w.motorTorque,
                 std::max(w.brakeTorque, 0.0f), std::max(w.wheelDampingRate, 0.0f), radius, dt, 0.0f, 0.0f};
   auto advanceSpin = [&] { w.spinDegrees_ = mathf::Repeat360(w.spinDegrees_ + w.omega_ * dt * mathf::Rad2Deg); };
 
@@ -110,26 +128,27 @@ void WheelSolver::Step(WheelCollider& w, BodyRecord& record, float sprungMass, f
   float reference = std::max(std::fabs(vx), kMinReferenceSpeed);
 
   // Spin, implicit in the longitudinal force, then the forces at the new spin.
+  float sidewaysSlip = vy / reference;
   float slip = (w.omega_ * radius - vx) / reference;
-  spin.force = load * w.forwardFriction.Evaluate(slip);
-  spin.forceSlope = std::max(0.0f, load * w.forwardFriction.Slope(slip) * radius / reference);
+  TyreGrip grip = ReadGrip(w, slip, sidewaysSlip);
+  spin.force = load * grip.forward;
+  spin.forceSlope = std::max(0.0f, load * grip.forwardSlope * radius / reference);
   w.omega_ = SolveSpin(spin);
   // A tyre force can bring the slip to zero but not push it across. Past the curve's peak the
   // slope used above is flat or falling, so a light wheel would overshoot the rolling speed and
   // swing from one side to the other each step (a released brake at a standstill does that).
   // When the slip changed sign, solve again about the rolling speed with the curve's slope there.
   float crossed = (w.omega_ * radius - vx) / reference;
-  float rollingSlope = load * w.forwardFriction.Slope(0.0f) * radius / reference;
+  float rollingSlope = load * ReadGrip(w, 0.0f, sidewaysSlip).forwardSlope * radius / reference;
   if (rollingSlope > 0.0f && slip * crossed < 0.0f) {
     spin.force = rollingSlope * (spin.omega - vx / radius);
     spin.forceSlope = rollingSlope;
     w.omega_ = SolveSpin(spin);
   }
   float forwardSlip = (w.omega_ * radius - vx) / reference;
-  float sidewaysSlip = vy / reference;
-  float fx = Limit(load * w.forwardFriction.Evaluate(forwardSlip),
-                   pushedMass(ground.point, forward) * std::fabs(w.omega_ * radius - vx) / dt);
-  float fy = Limit(-load * w.sidewaysFriction.Evaluate(sidewaysSlip), pushedMass(ground.point, side) * std::fabs(vy) / dt);
+  grip = ReadGrip(w, forwardSlip, sidewaysSlip);
+  float fx = Limit(load * grip.forward, pushedMass(ground.point, forward) * std::fabs(w.omega_ * radius - vx) / dt);
+  float fy = Limit(-load * grip.sideways, pushedMass(ground.point, side) * std::fabs(vy) / dt);
   float peakX = w.forwardFriction.Peak() * load;
   float peakY = w.sidewaysFriction.Peak() * load;
   if (peakX > 0.0f && peakY > 0.0f) {

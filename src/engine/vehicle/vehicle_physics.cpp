@@ -26,8 +26,10 @@ bool IsFront(std::size_t index) { return index < 2; }
 // The tyre's grip curves for a peak friction coefficient: the forward one peaks at 20 % slip,
 // the sideways one at a slip angle of about 10 degrees; past the peak both keep most of it,
 // so a slide stays controllable instead of snapping.
-WheelFrictionCurve ForwardCurve(float grip) { return {0.2f, 1.0f, 0.8f, 0.8f, grip}; }
-WheelFrictionCurve SidewaysCurve(float grip) { return {0.18f, 1.0f, 0.6f, 0.75f, grip}; }
+// slide is the sideways curve's share of the peak once sliding (tyreSlideGrip); the forward
+// curve keeps 0.05 more.
+WheelFrictionCurve ForwardCurve(float grip, float slide) { return {0.2f, 1.0f, 0.8f, slide + 0.05f, grip}; }
+WheelFrictionCurve SidewaysCurve(float grip, float slide) { return {0.18f, 1.0f, 0.6f, slide, grip}; }
 
 // The wheel's suspension compression (0 fully extended, 1 fully compressed), 0 in the air.
 float Compression(const WheelCollider& wheel) {
@@ -96,6 +98,7 @@ void VehiclePhysics::FixedUpdate() {
   ApplySteering(speed);
   ApplyTyres();
   ApplyTorques(speed);
+  LockDifferential();
   ApplyAntiRoll();
   ApplyAero();
 }
@@ -137,9 +140,11 @@ void VehiclePhysics::ApplyTyres() {
     WheelCollider* w = wheels[i].collider;
     if (!w) continue;
     float grip = tyreFriction * 2.0f * (IsFront(i) ? bias : 1.0f - bias);
-    w->forwardFriction = ForwardCurve(grip);
+    float slide = std::clamp(tyreSlideGrip, 0.05f, 1.0f);
+    w->forwardFriction = ForwardCurve(grip, slide);
     float side = handbrake && wheels[i].handbrake ? grip * handbrakeGrip : grip;
-    w->sidewaysFriction = SidewaysCurve(side);
+    w->sidewaysFriction = SidewaysCurve(side, slide);
+    w->tyreSlip = tyreSlip;
   }
 }
 
@@ -181,6 +186,7 @@ void VehiclePhysics::ApplyTorques(float speed) {
       if (tractionControl && excess > 0.0f) drive *= std::clamp(1.0f - excess / tractionSlipLimit, 0.0f, 1.0f);
     }
     w->motorTorque = drive * w->radius;
+    w->drivelineInertia = wheels[i].drive ? drivelineInertia / static_cast<float>(drivenWheels) : 0.0f;
 
     float slip = grounded ? std::fabs(hit.forwardSlip) : 0.0f;
     float force = 0.0f;
@@ -196,6 +202,28 @@ void VehiclePhysics::ApplyTorques(float speed) {
     if (released && !holding && wheels[i].drive) force += engineBraking / static_cast<float>(drivenWheels);
     if (holding) force += 0.25f * maxBrakeForce / static_cast<float>(braked[0] + braked[1]);
     w->brakeTorque = force * w->radius;
+  }
+}
+
+void VehiclePhysics::LockDifferential() {
+  float lock = std::clamp(differentialLock, 0.0f, 1.0f);
+  if (lock <= 0.0f) return;
+  const float dt = Time::fixedDeltaTime;
+  for (std::size_t axle = 0; axle < 2; ++axle) {
+    const VehicleWheel& a = wheels[kLeft[axle]];
+    const VehicleWheel& b = wheels[kRight[axle]];
+    if (!a.collider || !b.collider || !a.drive || !b.drive) continue;
+    WheelCollider& left = *a.collider;
+    WheelCollider& right = *b.collider;
+    auto inertia = [](const WheelCollider& w) {
+      return 0.5f * w.mass * w.radius * w.radius + std::max(w.drivelineInertia, 0.0f);
+    };
+    // The torque that, over one step, closes lock/2 of the spin difference of the pair.
+    float pair = 1.0f / (1.0f / std::max(inertia(left), 1e-4f) + 1.0f / std::max(inertia(right), 1e-4f));
+    float difference = (left.rpm() - right.rpm()) * (2.0f * mathf::Pi / 60.0f);
+    float transfer = 0.5f * lock * pair * difference / dt;
+    left.motorTorque -= transfer;
+    right.motorTorque += transfer;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_types.h"
+#include "engine/physics/wheel_friction_curve.h"
 
 namespace engine {
 
@@ -40,7 +41,9 @@ enum class BrakeMode { Direct, SlipLimited };
 //  - Tyre grip: both friction curves of every wheel, from tyreFriction (the peak friction
 //    coefficient) split front/rear by handlingBias (0.5 even; more puts more grip on the front
 //    axle, making the car turn in harder and the rear slide sooner). The curves are owned here:
-//    whatever else writes them (zeros included) is overwritten at the next step.
+//    whatever else writes them (zeros included) is overwritten at the next step. tyreSlip is
+//    handed to every wheel with them: Separate (the default) keeps a spinning tyre's side grip,
+//    Combined lets the wheel spin of a driven wheel take it (a throttle-held slide).
 //  - Drive: maxDriveForce (N at the tyres at full throttle) shared by the drive wheels, the
 //    front axle getting driveBalance of it (0 all rear, 1 all front), and never more than
 //    maxPower / speed, so the pull fades with speed as an engine's does through its gears.
@@ -49,6 +52,12 @@ enum class BrakeMode { Direct, SlipLimited };
 //    throttle neither spins the wheels nor swings the tail out. With the throttle released the
 //    drive wheels are braked by engineBraking (N shared by them): a rolling car slows down
 //    gently until the holding brakes take over.
+//    drivelineInertia (kg m^2 at the wheels: what the engine turns with them) is shared by
+//    the drive wheels: 0, the default, leaves each wheel as light as itself. differentialLock
+//    couples the two drive wheels of an axle: 0 (the default) an open differential, each wheel
+//    its share of the drive however fast it spins; up to 1, a locked one: torque moves from the
+//    faster wheel to the slower to close lock/2 of their spin difference per step, so an
+//    unloaded inside wheel cannot spin away alone and both break loose together.
 //  - Drive build-up: the pedal is on or off, but the drive does not jump to it. Pressed, the
 //    drive starts at driveStartShare of the throttle and rises evenly to all of it in
 //    driveRiseTime seconds while held; let go, the drive stops and the level it reached falls
@@ -82,9 +91,13 @@ class VehiclePhysics : public Component {
   float maxDriveForce = 3600.0f;   // N
   float maxPower = 62000.0f;       // W at the tyres; 0 for no limit
   float engineBraking = 1000.0f;   // N at the drive wheels with the throttle released
+  float drivelineInertia = 0.0f;   // kg m^2 shared by the drive wheels
+  float differentialLock = 0.0f;   // 0 open .. 1 locked, per driven axle
   float driveBalance = 0.0f;       // front share of the drive
   float handlingBias = 0.5f;       // front share of the grip (0.5 even)
   float tyreFriction = 1.1f;       // peak friction coefficient
+  TyreSlip tyreSlip = TyreSlip::Separate;  // how a tyre shares its grip between the two slips
+  float tyreSlideGrip = 0.75f;     // share of the peak grip left to a sliding tyre
   float antiRoll = 0.4f;           // fraction of the spring rate
   float maxSteerAngle = 35.0f;     // degrees at standstill
   float steerAtSpeed = 0.3f;       // fraction of maxSteerAngle left at steerReductionSpeed
@@ -133,6 +146,8 @@ class VehiclePhysics : public Component {
   float BuildUpDrive();
   void ApplyTyres();
   void ApplyTorques(float speed);
+  // Moves drive torque between the two drive wheels of each axle by differentialLock.
+  void LockDifferential();
   void ApplyAntiRoll();
   void ApplyAero();
 

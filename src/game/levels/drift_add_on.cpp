@@ -56,6 +56,12 @@ void DriftTuneUp::Apply(engine::VehiclePhysics& v) {
 
   v.centerOfMass.y += kCenterOfMassRise;
 
+  v.tyreSlip = engine::TyreSlip::Combined;
+  v.tyreSlideGrip = kSlideGrip;
+  v.differentialLock = kDifferentialLock;
+  v.drivelineInertia = kDrivelineInertia;
+  v.driveRiseTime = kDriveRiseTime;
+
   for (engine::VehicleWheel& wheel : v.wheels) {
     if (!wheel.collider) continue;
     engine::JointSpring& spring = wheel.collider->suspensionSpring;

@@ -22,11 +22,16 @@ namespace game {
 //  7. Centre of mass raised by 0.05.
 //  8. Springs: at least kMinSpring and kSpringStiffening times stiffer, the damper scaled with
 //     the square root of that so the damping ratio stays; the rest point is kept.
-// The drift package this tune-up comes from also zeroes the wheel colliders' own friction
-// curves, handing the tyres to its own model. Here the tyre model already is VehiclePhysics,
-// which rewrites both curves of every wheel at each step from tyreFriction and handlingBias, so
-// the tyres keep sliding progressively past their peak and a slide can be held; the curves are
-// left to it.
+//  9. The drift tyres. The drift package this tune-up comes from zeroes the wheel colliders' own
+//     friction curves and drives the tyres with a model of its own. Zero grip would leave our
+//     car undrivable; here the tyres stay VehiclePhysics' curves with that model's behaviour:
+//     the two slips combined (TyreSlip::Combined: a wheel spun up under power loses side grip,
+//     so the gas swings the tail out and a lift lets it bite), kSlideGrip of the peak left to a
+//     sliding tyre (past its peak a slide carries on rather than snapping back), the rear
+//     wheels on a locked differential (kDifferentialLock: both break loose together instead of
+//     the unloaded inside one spinning alone), kDrivelineInertia of engine and gearbox turning
+//     with them (a short lift does not stop the wheelspin at once) and the drive coming in
+//     within kDriveRiseTime (the parking build-up would blunt the throttle that holds the slide).
 struct DriftTuneUp {
   static constexpr float kLowDrive = 2000.0f;
   static constexpr float kLowDriveRaised = 2100.0f;
@@ -45,6 +50,10 @@ struct DriftTuneUp {
   static constexpr float kMinSpring = 30000.0f;
   static constexpr float kMinDamper = 3000.0f;
   static constexpr float kSpringStiffening = 1.2f;
+  static constexpr float kSlideGrip = 0.55f;
+  static constexpr float kDifferentialLock = 1.0f;
+  static constexpr float kDrivelineInertia = 2.0f;
+  static constexpr float kDriveRiseTime = 0.2f;
 
   // Tunes `vehicle`, its rigid body and its wheel colliders.
   static void Apply(engine::VehiclePhysics& vehicle);

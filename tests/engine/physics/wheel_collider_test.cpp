@@ -237,6 +237,41 @@ TEST_P(WheelRigSlide, OnlyCurvesWithGripResistASideSlide) {
 
 INSTANTIATE_TEST_SUITE_P(Curves, WheelRigSlide, ::testing::Values(SlideCase{true, 2.0f}, SlideCase{false, 0.0f}));
 
+// A sideways slide of 3 m/s with the rear wheels spun up under a strong motor: the lateral
+// speed left after half a second, by how the tyres combine their two slips. Without the motor
+// both ways give the same grip; spinning, the combined slip lets the rear slide on.
+struct CombinedCase {
+  TyreSlip mode;
+  float rearMotor;
+};
+
+class WheelRigCombined : public WheelRig {
+ protected:
+  float SlideLeft(const CombinedCase& c) {
+    World::Get().Reset();
+    Build();
+    Seconds(2.0f);
+    for (WheelCollider* w : wheels) w->tyreSlip = c.mode;
+    Drive(0, c.rearMotor);
+    body->setVelocity({3, 0, 0});
+    Seconds(0.5f);
+    return body->velocity().x;
+  }
+};
+
+TEST_F(WheelRigCombined, ASpinningTyreLosesSideGripOnlyWhenTheSlipsAreCombined) {
+  const float separateRolling = SlideLeft({TyreSlip::Separate, 0.0f});
+  const float combinedRolling = SlideLeft({TyreSlip::Combined, 0.0f});
+  const float separateSpinning = SlideLeft({TyreSlip::Separate, 1500.0f});
+  const float combinedSpinning = SlideLeft({TyreSlip::Combined, 1500.0f});
+  EXPECT_NEAR(combinedRolling, separateRolling, 0.05f);
+  EXPECT_LT(separateSpinning, 0.3f);  // the spinning rear still holds the slide
+  EXPECT_GT(combinedSpinning, separateSpinning + 0.5f);
+  WheelHit hit;
+  ASSERT_TRUE(wheels[2]->GetGroundHit(hit));
+  EXPECT_GT(hit.forwardSlip, 0.5f);  // the rear really spins
+}
+
 TEST_F(WheelRig, AirborneWheelsHangAtFullTravelAndSpinFreely) {
   Build({}, -100.0f);
   car->transform()->setPosition({0, 10, 0});

@@ -132,6 +132,68 @@ TEST_F(VehicleTest, CentreOfMassSettingReachesTheBody) {
   EXPECT_NEAR(body->centerOfMass().y, -0.15f, 1e-5f);
 }
 
+// Full throttle in a full-lock turn at 8 m/s with a strong drive and no traction control: the
+// unloaded inside rear wheel spins up faster than the outside one unless the differential is
+// locked (the rear wheels' spin difference over their mean, at the end of a second).
+TEST_F(VehicleTest, ALockedDifferentialTurnsTheDriveWheelsTogether) {
+  auto spread = [this](float lock) {
+    TearDown();
+    SetUp();
+    vehicle->tractionControl = false;
+    vehicle->maxDriveForce = 9000.0f;
+    vehicle->differentialLock = lock;
+    Settle();
+    DriveUpTo(8.0f);
+    vehicle->steer = 1.0f;
+    vehicle->throttle = 1.0f;
+    Seconds(1.0f);
+    float left = vehicle->wheels[2].collider->rpm(), right = vehicle->wheels[3].collider->rpm();
+    return std::fabs(left - right) / (0.5f * std::fabs(left + right));
+  };
+  float open = spread(0.0f), locked = spread(1.0f);
+  EXPECT_GT(open, 0.2f);
+  EXPECT_LT(locked, 0.05f);
+}
+
+// The driveline's inertia slows a wheel's spin-up: the rear wheels' speed 0.1 s into a launch
+// with a strong drive and no traction control.
+TEST_F(VehicleTest, DrivelineInertiaMakesTheDriveWheelsSpinUpSlower) {
+  auto spinUp = [this](float inertia) {
+    TearDown();
+    SetUp();
+    vehicle->tractionControl = false;
+    vehicle->maxDriveForce = 14000.0f;
+    vehicle->driveRiseTime = 0.0f;
+    vehicle->drivelineInertia = inertia;
+    Settle();
+    vehicle->throttle = 1.0f;
+    Seconds(0.1f);
+    return vehicle->wheels[2].collider->rpm();
+  };
+  float light = spinUp(0.0f), heavy = spinUp(4.0f);
+  EXPECT_GT(light, heavy * 1.5f);
+  EXPECT_GT(heavy, 0.0f);
+  EXPECT_EQ(vehicle->wheels[0].collider->drivelineInertia, 0.0f);  // only the drive wheels carry it
+  EXPECT_FLOAT_EQ(vehicle->wheels[2].collider->drivelineInertia, 2.0f);
+}
+
+// The sliding grip and the slip combination reach every wheel's curves; the defaults are the
+// curves every other mode drives on.
+TEST_F(VehicleTest, SlideGripAndSlipCombinationReachTheWheels) {
+  Steps(1);
+  EXPECT_FLOAT_EQ(vehicle->wheels[1].collider->sidewaysFriction.asymptoteValue, 0.75f);
+  EXPECT_FLOAT_EQ(vehicle->wheels[1].collider->forwardFriction.asymptoteValue, 0.8f);
+  EXPECT_EQ(vehicle->wheels[1].collider->tyreSlip, TyreSlip::Separate);
+  vehicle->tyreSlideGrip = 0.55f;
+  vehicle->tyreSlip = TyreSlip::Combined;
+  Steps(1);
+  for (const VehicleWheel& w : vehicle->wheels) {
+    EXPECT_FLOAT_EQ(w.collider->sidewaysFriction.asymptoteValue, 0.55f);
+    EXPECT_FLOAT_EQ(w.collider->forwardFriction.asymptoteValue, 0.6f);
+    EXPECT_EQ(w.collider->tyreSlip, TyreSlip::Combined);
+  }
+}
+
 TEST_F(VehicleTest, SlipLimitedBrakeKeepsTheWheelsRolling) {
   Settle();
   DriveUpTo(20.0f);

@@ -100,6 +100,12 @@ TEST_F(DriftTuneUpTest, SetsTheSlidingHandling) {
   EXPECT_FLOAT_EQ(vehicle->maxHandbrakeSlip, 2.0f);
   EXPECT_FLOAT_EQ(vehicle->centerOfMass.y, 0.45f);
   EXPECT_FLOAT_EQ(vehicle->centerOfMass.z, 0.1f);
+  // The drift tyres in place of the package's own tyre model.
+  EXPECT_EQ(vehicle->tyreSlip, engine::TyreSlip::Combined);
+  EXPECT_FLOAT_EQ(vehicle->tyreSlideGrip, 0.55f);
+  EXPECT_FLOAT_EQ(vehicle->differentialLock, 1.0f);
+  EXPECT_FLOAT_EQ(vehicle->drivelineInertia, 2.0f);
+  EXPECT_FLOAT_EQ(vehicle->driveRiseTime, 0.2f);
   for (const engine::VehicleWheel& wheel : vehicle->wheels) {
     // 20 % stiffer, the damper by the root of that (same damping ratio), the rest point kept.
     EXPECT_FLOAT_EQ(wheel.collider->suspensionSpring.spring, 42000.0f);
