@@ -1,5 +1,6 @@
 #include "content/menu/menu_scene.h"
 
+#include "content/decal_editor/decal_editor.h"
 #include "content/marketplace/first_car_window.h"
 #include "content/menu/menu_parts.h"
 #include "content/scenes/save_manager_object.h"
@@ -96,6 +97,8 @@ void BuildMenuScene() {
   BuildBuyPopUp(parts);
   BuildDecalCanvas(parts);
   BuildGarageController(parts);
+  decal_editor::AttachDecalEditor(static_cast<RectTransform*>(parts.ui->decalCanvas->transform()),
+                                  parts.ui->decalSystem, *parts.menu);
   BuildLoadingScreen(parts);
 
   parts.menu->buyFirstCar = marketplace::FirstCarMarketplace();

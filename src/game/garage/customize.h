@@ -42,6 +42,8 @@ class Customize : public engine::Component {
   // Makes the garage's scene objects (the display cars with their MenuCar, the holders, the
   // camera) and fills the fields below; called once, by Prepare.
   std::function<void(Customize&)> build;
+  // The decal editor's screen, told when the decal button opens it (set with the editor).
+  std::function<void()> openDecalEditor;
 
   GameObjects cars;
   SpoilerData spoilerData;

@@ -43,8 +43,8 @@ void Customize::CustomizeWindowColor() {
 }
 void Customize::CustomizeGrill() { OpenScreen(UIManager::instance ? UIManager::instance->grill.get() : nullptr, garage_views::kGrill); }
 
-// The decal editor comes with its own screen; until it has one, its canvas opens over the
-// garage and its back button returns.
+// The decal editor's canvas opens over the garage, which slides away; the editor's screen shows its
+// main panel and, at the end of the frame, the right-hand view.
 void Customize::CustomizeDecal() {
   Prepare();
   UIManager* ui = UIManager::instance;
@@ -54,6 +54,7 @@ void Customize::CustomizeDecal() {
   Utils::MoveXOut(ui->openBaggage, -100);
   Utils::MoveYOut(ui->customize, -500);
   if (CameraRotate* camera = camRotate) camera->SetDecalPosition(garage_views::kDecalRight, false);
+  if (openDecalEditor) openDecalEditor();
   PlayButtonSoundIfAny();
 }
 
