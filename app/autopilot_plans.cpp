@@ -124,7 +124,7 @@ std::optional<LevelDrive> ParkingDrive(std::string& error) {
   }
   drive.plan.legs = std::move(*legs);
 
-  ap::Target& target = drive.plan.target;
+  ap::Target& target = drive.plan.legs.back().target.emplace();
   target.middle = {layout.target.pose.x, layout.target.pose.z};
   target.heading = layout.target.pose.heading;
   const engine::Vector2 reach = CarReach(manager->currentCar.get());
@@ -165,10 +165,7 @@ std::optional<LevelDrive> SlalomDrive(std::string& error) {
     leg.topSpeed = leg.reverse ? 2.0f : 10.0f;
   }
   drive.plan.legs = std::move(*legs);
-  const content::slalom::Course& course = *found;
-  drive.plan.target.middle = {course.finish.x, course.finish.z};
-  drive.plan.target.heading = course.finish.heading;
-  drive.plan.target.stopInside = false;  // the last gate finishes the course on the way
+  // The last gate finishes the course on the way: where the run-out ends needs no precision.
   drive.tuning.lateralAccel = 2.6f;
   drive.tuning.decel = 2.5f;
   drive.timeLimit = manager->totalTime + 5.0f;

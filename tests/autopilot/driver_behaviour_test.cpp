@@ -28,11 +28,12 @@ constexpr int kReverseBayLevel = 22;
 
 class DriverBehaviour : public content::ContentTestWorld {
  protected:
-  // Moves the car `metres` to its right, keeping its speed: a shove a player did not steer.
-  static void Shove(float metres) {
+  // Moves the car `metres` to its right (or `ahead`), keeping its speed: a shove a player did
+  // not steer.
+  static void Shove(float metres, float ahead = 0.0f) {
     engine::Rigidbody* body = game::GameManagerParking::instance->carRigidbody;
-    const engine::Vector3 right = body->transform()->right();
-    body->setPosition(body->position() + right * metres);
+    const engine::Transform* t = body->transform();
+    body->setPosition(body->position() + t->right() * metres + t->forward() * ahead);
   }
 };
 
@@ -60,6 +61,27 @@ TEST_F(DriverBehaviour, PushedOffItsWayItBacksUpAndTriesAgain) {
   EXPECT_EQ(run.report().result, AutopilotExit::Finished) << run.report().Line();
   EXPECT_GE(run.report().retries, 1) << run.report().Line();
   EXPECT_TRUE(run.report().touched.empty()) << run.report().Line();
+}
+
+// Stopping short of the bay (shoved back as it brakes at the end of its way), it sees that it is
+// not where the level wants it, backs out and comes in again.
+TEST_F(DriverBehaviour, StoppedShortOfTheBayItBacksUpAndTriesAgain) {
+  AutopilotRun run(SceneNumbers::kParking, 1);
+  bool shoved = false;
+  std::string missed;
+  DriveLevel(Harness(), run, SceneNumbers::kParking, 1, 1, [&](AutopilotRun& r, float) {
+    game::autopilot::Autopilot* driver = r.driver();
+    if (!driver) return;
+    if (!shoved && driver->phase() == game::autopilot::Autopilot::Phase::Stopping) {
+      Shove(0.0f, -1.5f);
+      shoved = true;
+    }
+    if (missed.empty() && driver->retries() > 0) missed = driver->note();
+  });
+  ASSERT_TRUE(shoved);
+  EXPECT_EQ(run.report().result, AutopilotExit::Finished) << run.report().Line();
+  EXPECT_EQ(run.report().retries, 1) << run.report().Line();
+  EXPECT_NE(missed.find("short of the target; backing up"), std::string::npos) << missed;
 }
 
 TEST_F(DriverBehaviour, TriesAgainOnlyABoundedNumberOfTimes) {

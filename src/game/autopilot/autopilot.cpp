@@ -182,6 +182,11 @@ void Autopilot::LegDone(const CarNow& now) {
     return;
   }
   const PlanLeg& leg = plan.legs[leg_];
+  std::string miss;
+  if (leg.target && !OnTarget(now, *leg.target, miss)) {
+    BeginBackingUp(now, tracker_->Locate(now.axle, now.heading), "stopped " + miss);
+    return;
+  }
   if (leg_ + 1 < plan.legs.size()) {
     if (leg.end == LegEnd::Hold) {
       phase_ = Phase::Holding;
@@ -193,19 +198,13 @@ void Autopilot::LegDone(const CarNow& now) {
     BeginLeg(leg_ + 1);
     return;
   }
-  std::string miss;
-  if (!plan.target.stopInside || OnTarget(now, miss)) {
-    phase_ = Phase::Arrived;
-    hands->Gas(false);
-    hands->Brake(true);
-    note_ = "stopped on the target";
-    return;
-  }
-  BeginBackingUp(now, tracker_->Locate(now.axle, now.heading), "stopped " + miss);
+  phase_ = Phase::Arrived;
+  hands->Gas(false);
+  hands->Brake(true);
+  note_ = leg.target ? "stopped on the target" : "at the end of the route";
 }
 
-bool Autopilot::OnTarget(const CarNow& now, std::string& miss) const {
-  const Target& t = plan.target;
+bool Autopilot::OnTarget(const CarNow& now, const Target& t, std::string& miss) const {
   const Vector2 d = now.middle - t.middle;
   const Vector2 forward = HeadingDirection(t.heading);
   const float along = glm::dot(d, forward);

@@ -38,13 +38,14 @@ struct DriverTuning {
 // controls, it drives the route leg by leg with nothing but the controls a player has: it steers
 // the rear axle along each leg's path (the bend ahead plus a correction of the offset and angle),
 // holds a speed planned from the bends and the distance left with the pedals, stops at each
-// leg's end and changes gear, and at the end stops on the target. It sees the world only through
-// the car's pose and speed, the plan and the target.
+// leg's end and changes gear, and checks that it stands on the leg's target where it has one (a
+// bay). It sees the world only through the car's pose and speed, the plan and the targets.
 //
-// When it misses (too far off the path, stuck against the gas, or stopped outside the target) it
-// backs up along the path and tries that stretch again, more slowly, a bounded number of times;
-// then it gives up and holds the brake. While the controls are off the screen (the level paused
-// or ended) it waits.
+// When it misses (too far off the path, stuck against the gas, or stopped outside a leg's
+// target) it backs up along the path and tries that stretch again, more slowly, a bounded number
+// of times; then it gives up and holds the brake. While the controls are off the screen (the
+// level paused or ended) it waits. A leg ending in a hold (a bay of a timed run) parks there for
+// the leg's hold time before the next leg.
 class Autopilot : public engine::Component {
  public:
   enum class Phase { Waiting, Driving, Stopping, Holding, Arrived, GaveUp };
@@ -78,7 +79,7 @@ class Autopilot : public engine::Component {
   void Drive(const CarNow& now, float dt);
   void Stop(const CarNow& now, float dt);
   void LegDone(const CarNow& now);
-  bool OnTarget(const CarNow& now, std::string& miss) const;
+  bool OnTarget(const CarNow& now, const Target& target, std::string& miss) const;
   void WorkPedals(float wanted, float travel);
   void GiveUp(const std::string& why);
   const PlanLeg& CurrentLeg() const { return backing_ ? *backing_ : plan.legs[leg_]; }

@@ -28,17 +28,6 @@ engine::Vector2 OnCircle(engine::Vector2 centre, float radius, float degreesFrom
 
 ControlCanvasHands::~ControlCanvasHands() { ReleaseAll(); }
 
-void ControlCanvasHands::Hold(engine::GameObject* button, bool held) {
-  if (!button) return;
-  auto& events = engine::ui::EventSystem::Get();
-  const bool pressed = events.IsPressed(button);
-  if (held && !pressed) {
-    events.Press(button);
-  } else if (!held && pressed) {
-    events.Release(button);
-  }
-}
-
 void ControlCanvasHands::SelectReverse(bool reverseGear) {
   if (InReverse() == reverseGear) return;
   engine::ui::EventSystem::Get().Tap(reverseGear ? reverse.get() : drive.get());
@@ -57,24 +46,16 @@ void ControlCanvasHands::Steer(float target) {
   target = std::clamp(target, -1.0f, 1.0f);
   const Widget widget = ActiveWidget();
   if (widget != Widget::Arrows) {
-    Hold(left, false);
-    Hold(right, false);
+    HoldButton(left, false);
+    HoldButton(right, false);
   }
   if (widget != Widget::Wheel) LetGoOfWheel();
   switch (widget) {
-    case Widget::Arrows: SteerWithArrows(target); break;
+    case Widget::Arrows: SteerWithArrows(target, input ? input->steer : 0.0f, left, right); break;
     case Widget::Wheel: SteerWithWheel(target); break;
     case Widget::Tilt: SteerWithTilt(target); break;
     case Widget::None: break;
   }
-}
-
-void ControlCanvasHands::SteerWithArrows(float target) {
-  const float now = input ? input->steer : 0.0f;
-  const bool goRight = target - now > kArrowDeadBand;
-  const bool goLeft = now - target > kArrowDeadBand;
-  Hold(right, goRight);
-  Hold(left, goLeft);
 }
 
 void ControlCanvasHands::SteerWithWheel(float target) {
@@ -122,7 +103,7 @@ void ControlCanvasHands::SteerWithTilt(float target) {
 }
 
 void ControlCanvasHands::ReleaseAll() {
-  for (auto* button : {gas.get(), brake.get(), handbrake.get(), left.get(), right.get()}) Hold(button, false);
+  for (auto* button : {gas.get(), brake.get(), handbrake.get(), left.get(), right.get()}) HoldButton(button, false);
   LetGoOfWheel();
 }
 

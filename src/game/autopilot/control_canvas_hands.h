@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "game/autopilot/button_press.h"
 #include "game/autopilot/driving_hands.h"
 #include "game/driving/car_input.h"
 #include "game/driving/control_ui.h"
@@ -24,8 +25,6 @@ class ControlCanvasHands : public DrivingHands {
  public:
   // The finger the driver turns the steering wheel with (clear of the mouse, touches and scripts).
   static constexpr int kWheelFinger = 11;
-  // Steer values this close to the target leave the arrows alone.
-  static constexpr float kArrowDeadBand = 0.04f;
 
   engine::Ref<ControlUI> controls;
   engine::Ref<CarInput> input;
@@ -34,9 +33,9 @@ class ControlCanvasHands : public DrivingHands {
   ~ControlCanvasHands() override;
 
   bool Available() const override { return gas && gas->activeInHierarchy(); }
-  void Gas(bool held) override { Hold(gas, held); }
-  void Brake(bool held) override { Hold(brake, held); }
-  void Handbrake(bool held) override { Hold(handbrake, held); }
+  void Gas(bool held) override { HoldButton(gas, held); }
+  void Brake(bool held) override { HoldButton(brake, held); }
+  void Handbrake(bool held) override { HoldButton(handbrake, held); }
   bool InReverse() const override { return controls && controls->gear; }
   void SelectReverse(bool reverse) override;
   void Steer(float target) override;
@@ -45,8 +44,6 @@ class ControlCanvasHands : public DrivingHands {
  private:
   enum class Widget { None, Arrows, Wheel, Tilt };
   Widget ActiveWidget() const;
-  void Hold(engine::GameObject* button, bool held);
-  void SteerWithArrows(float target);
   void SteerWithWheel(float target);
   void SteerWithTilt(float target);
   void LetGoOfWheel();

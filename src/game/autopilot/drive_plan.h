@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,16 @@ enum class LegEnd {
   DriveOn,  // keeps going into the next leg in the same gear (a run through gates)
 };
 
+// Where a leg must leave the car: its middle at `middle` within `alongTolerance` along the
+// heading and `acrossTolerance` across it, facing within `headingTolerance` degrees.
+struct Target {
+  Vector2 middle{0.0f};
+  float heading = 0.0f;
+  float alongTolerance = 0.35f;
+  float acrossTolerance = 0.25f;
+  float headingTolerance = 4.0f;
+};
+
 // A stretch driven in one gear, from its first path point (where the car is when it starts the
 // leg) to its last.
 struct PlanLeg {
@@ -41,6 +52,9 @@ struct PlanLeg {
   float topSpeed = 3.0f;
   float room = 0.3f;
   float holdSeconds = 0.0f;  // LegEnd::Hold: how long the car stands still there
+  // Where the car must stand when the leg ends (a bay), checked once it has stopped; none for a
+  // leg whose end needs no precision (a change of gear, the run-out past a course's last gate).
+  std::optional<Target> target;
 };
 
 // The car as a driver knows it: where its rear axle is, how far apart its axles are and how far
@@ -54,21 +68,9 @@ struct CarGeometry {
   float steerReductionSpeed = 30.0f;
 };
 
-// Where the route must leave the car: its middle at `pose` within `alongTolerance` along the
-// heading and `acrossTolerance` across it, facing within `headingTolerance` degrees.
-struct Target {
-  Vector2 middle{0.0f};
-  float heading = 0.0f;
-  float alongTolerance = 0.35f;
-  float acrossTolerance = 0.25f;
-  float headingTolerance = 4.0f;
-  bool stopInside = true;  // false for a target driven through (the last gate of a course)
-};
-
 struct DrivePlan {
   std::string name;  // the level's layout, for messages
   std::vector<PlanLeg> legs;
-  Target target;
   CarGeometry car;
 };
 
