@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 
 #include "app/autopilot_run.h"
 #include "app/level_choice.h"
@@ -13,6 +14,15 @@
 #include "engine/runtime/headless_harness.h"
 
 namespace app {
+
+inline void PrintTo(AutopilotExit result, std::ostream* os) {
+  switch (result) {
+    case AutopilotExit::Finished: *os << "finished"; break;
+    case AutopilotExit::Failed: *os << "failed"; break;
+    case AutopilotExit::CannotDrive: *os << "cannot drive"; break;
+    case AutopilotExit::NotFinished: *os << "not finished"; break;
+  }
+}
 
 // Plays one level with the built-in driver in a test world, frame by frame, until the run is
 // over. `everyFrame` (given the run and the game seconds since the driver took the wheel) runs

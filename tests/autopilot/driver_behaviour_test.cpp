@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "app/autopilot_run.h"
 #include "autopilot/driven_run.h"
 #include "content/content_test_world.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/preferences.h"
@@ -82,6 +85,39 @@ TEST_F(DriverBehaviour, StoppedShortOfTheBayItBacksUpAndTriesAgain) {
   EXPECT_EQ(run.report().result, AutopilotExit::Finished) << run.report().Line();
   EXPECT_EQ(run.report().retries, 1) << run.report().Line();
   EXPECT_NE(missed.find("short of the target; backing up"), std::string::npos) << missed;
+}
+
+// A leg that ends in a hold (as each bay of a timed run does) stops there, stands still for
+// its time, and goes on in the next leg.
+TEST_F(DriverBehaviour, AHoldOnTheWayStandsStillForItsTime) {
+  using game::autopilot::Autopilot;
+  AutopilotRun run(SceneNumbers::kParking, 1);
+  bool split = false;
+  float held = 0.0f;
+  DriveLevel(Harness(), run, SceneNumbers::kParking, 1, 1, [&](AutopilotRun& r, float) {
+    Autopilot* driver = r.driver();
+    if (!driver) return;
+    if (!split) {
+      // Level 1 is one leg straight into the bay: halve it, with a hold of 1.5 s at the middle.
+      auto& legs = driver->plan.legs;
+      ASSERT_EQ(legs.size(), 1u);
+      game::autopilot::PlanLeg first = legs[0];
+      const std::size_t middle = first.path.size() / 2;
+      first.path.resize(middle + 1);
+      first.end = game::autopilot::LegEnd::Hold;
+      first.holdSeconds = 1.5f;
+      first.target.reset();
+      legs[0].path.erase(legs[0].path.begin(), legs[0].path.begin() + static_cast<std::ptrdiff_t>(middle));
+      legs.insert(legs.begin(), first);
+      split = true;
+    }
+    if (driver->phase() == Autopilot::Phase::Holding) {
+      held += engine::Time::deltaTime;
+      EXPECT_LT(std::abs(game::GameManagerParking::instance->currentCar->forwardSpeed()), 0.05f);
+    }
+  });
+  EXPECT_EQ(run.report().result, AutopilotExit::Finished) << run.report().Line();
+  EXPECT_NEAR(held, 1.5f, 0.1f);
 }
 
 TEST_F(DriverBehaviour, TriesAgainOnlyABoundedNumberOfTimes) {
