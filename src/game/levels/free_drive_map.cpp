@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
@@ -85,10 +88,12 @@ void FreeDriveMap<Mode>::CreateMoneys() {
   if (markers.empty()) return;
   const FreeMapRules rules = Mode::Rules();
   const std::int32_t count = engine::Random::Range(rules.minPickups, rules.maxPickups + 1);
-  for (std::int32_t spot : PickupSpots(randomMoney, markers.size(), count)) {
+  const std::vector<std::int32_t> spots = PickupSpots(randomMoney, markers.size(), count);
+  for (std::int32_t spot : spots) {
     const engine::Vector3 at = markers[static_cast<std::size_t>(spot)]->transform()->position();
     engine::Instantiate(money, at, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
   }
+  engine::Log::Info("{}: {} pickups, on the markers {}", rules.mode, spots.size(), fmt::join(spots, ", "));
 }
 
 template <class Mode>

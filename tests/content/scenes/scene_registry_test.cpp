@@ -24,8 +24,9 @@ TEST_F(SceneRegistryTest, EverySceneNumberBuildsAndActivates) {
     Load(scene);
     Seconds(1);
     EXPECT_EQ(ActiveScene(), scene);
-    // The parking and slalom levels' screens are on their level canvas.
-    const engine::GameObject* canvas = Find(scene == 1 || scene == 2 ? "LevelCanvas" : "Canvas");
+    // The parking and slalom levels' and the airport's screens are on their level canvas.
+    const bool level = scene == 1 || scene == 2 || scene == config.airport;
+    const engine::GameObject* canvas = Find(level ? "LevelCanvas" : "Canvas");
     ASSERT_NE(canvas, nullptr);
     EXPECT_NE(canvas->GetComponent<engine::ui::Canvas>(), nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -53,8 +54,9 @@ TEST_F(SceneRegistryTest, LevelScenesLeadBackToTheMenu) {
   Frames(3);
   EXPECT_EQ(ActiveScene(), 0);
 
-  // The parking and slalom levels pause on the back key; their pause panel leads back.
-  for (int scene : {1, 2}) {
+  // The parking and slalom levels and the airport pause on the back key; their pause panel leads
+  // back.
+  for (int scene : {1, 2, SceneConfig::Configured().airport}) {
     SCOPED_TRACE("scene " + std::to_string(scene));
     Load(scene);
     Harness().PressKey(engine::kBackKey);
@@ -78,8 +80,9 @@ TEST_F(SceneRegistryTest, ANumberedModeNamesTheLevelTheMenuChose) {
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->GetComponent<engine::ui::Text>()->text, "Level 1");
   // The free-drive maps have no level numbers.
-  Load(4);
-  EXPECT_EQ(Find("Canvas/Card/Level"), nullptr);
+  Load(SceneConfig::Configured().airport);
+  ASSERT_NE(Find("LevelCanvas/ControlCanvas/Title"), nullptr);
+  EXPECT_EQ(Find("LevelCanvas/ControlCanvas/Title/Level"), nullptr);
 }
 
 }  // namespace
