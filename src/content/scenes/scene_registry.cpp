@@ -3,6 +3,7 @@
 #include "content/menu/menu_scene.h"
 #include "content/menu/scene_config.h"
 #include "content/scenes/airport_scene.h"
+#include "content/scenes/city_scene.h"
 #include "content/scenes/level_placeholder.h"
 #include "content/scenes/parking_scene.h"
 #include "content/scenes/slalom_scene.h"
@@ -32,7 +33,7 @@ void RegisterScenes() {
   engine::SceneManager::Register(SceneNumbers::kSlalom, "Slalom", BuildSlalomScene);
   RegisterPlaceholder(SceneNumbers::kDrift, "Drift", {"mode_drift", ui_kit::icons_extra::kFire, true});
   engine::SceneManager::Register(scenes.airport, "Airport", BuildAirportScene);
-  RegisterPlaceholder(scenes.city, "City", {"mode_city", icons::kBuilding, false});
+  engine::SceneManager::Register(scenes.city, "City", BuildCityScene);
   RegisterPlaceholder(scenes.timedParking, "TimedParking", {"mode_timed_parking", icons::kClock, false});
 }
 

@@ -24,8 +24,8 @@ TEST_F(SceneRegistryTest, EverySceneNumberBuildsAndActivates) {
     Load(scene);
     Seconds(1);
     EXPECT_EQ(ActiveScene(), scene);
-    // The parking and slalom levels' and the airport's screens are on their level canvas.
-    const bool level = scene == 1 || scene == 2 || scene == config.airport;
+    // The parking and slalom levels' and the maps' screens are on their level canvas.
+    const bool level = scene == 1 || scene == 2 || scene == config.airport || scene == config.city;
     const engine::GameObject* canvas = Find(level ? "LevelCanvas" : "Canvas");
     ASSERT_NE(canvas, nullptr);
     EXPECT_NE(canvas->GetComponent<engine::ui::Canvas>(), nullptr);
@@ -44,7 +44,7 @@ TEST_F(SceneRegistryTest, AnUnknownNumberIsRefusedAndTheSceneStays) {
 
 TEST_F(SceneRegistryTest, LevelScenesLeadBackToTheMenu) {
   SkipFirstRun();
-  Load(5);
+  Load(SceneConfig::Configured().timedParking);
   Tap("Canvas/Card/Back");
   Frames(3);
   EXPECT_EQ(ActiveScene(), 0);
@@ -54,9 +54,9 @@ TEST_F(SceneRegistryTest, LevelScenesLeadBackToTheMenu) {
   Frames(3);
   EXPECT_EQ(ActiveScene(), 0);
 
-  // The parking and slalom levels and the airport pause on the back key; their pause panel leads
+  // The parking and slalom levels and the maps pause on the back key; their pause panel leads
   // back.
-  for (int scene : {1, 2, SceneConfig::Configured().airport}) {
+  for (int scene : {1, 2, SceneConfig::Configured().airport, SceneConfig::Configured().city}) {
     SCOPED_TRACE("scene " + std::to_string(scene));
     Load(scene);
     Harness().PressKey(engine::kBackKey);
