@@ -76,14 +76,23 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::vector<std::string> Words(std::string_view s) {
-  std::vector<std::string> words;
+// The words of a line; a word in double quotes may hold spaces (an object named "Content Left").
+// An error text when a quote is not closed.
+std::string Words(std::string_view s, std::vector<std::string>& words) {
   while (!(s = Trim(s)).empty()) {
+    if (s.front() == '"') {
+      std::size_t close = s.find('"', 1);
+      if (close == std::string_view::npos) return "a quote is not closed";
+      words.emplace_back(s.substr(1, close - 1));
+      s = s.substr(close + 1);
+      if (!s.empty() && !IsBlank(s.front())) return "a closing quote is followed by more than a space";
+      continue;
+    }
     std::size_t end = s.find_first_of(" \t\r");
     words.emplace_back(s.substr(0, end));
     s = end == std::string_view::npos ? std::string_view{} : s.substr(end);
   }
-  return words;
+  return {};
 }
 
 std::string CountsText(const Verb& verb) {
@@ -103,7 +112,7 @@ std::string ReadArguments(const Verb& verb, std::string_view rest, ScriptCommand
     command.args.emplace_back(rest);
     return {};
   }
-  command.args = Words(rest);
+  if (std::string error = Words(rest, command.args); !error.empty()) return error;
   const std::vector<Arg>* form = nullptr;
   for (const auto& f : verb.forms) {
     if (f.size() == command.args.size()) form = &f;

@@ -27,7 +27,8 @@ struct ScriptParse {
 inline constexpr std::size_t kMaxScriptLine = 4096;
 
 // Parses a script: one command a line, `#` starts a comment, blank lines are skipped, a leading
-// byte-order mark is skipped. Verbs, argument counts, keys and numbers (with their ranges) are
+// byte-order mark is skipped. An argument in double quotes may hold spaces (a PATH through an
+// object whose name has one). Verbs, argument counts, keys and numbers (with their ranges) are
 // checked here, so a typo stops the run before it starts:
 //   wait SECONDS | frames N | tap PATH | press PATH | release PATH | hold PATH SECONDS |
 //   drag PATH DX DY SECONDS | drag PATH FROMX FROMY DX DY SECONDS | tilt ANGLE |

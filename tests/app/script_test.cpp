@@ -78,6 +78,8 @@ TEST(ScriptParse, NamesTheLineOfEachMistake) {
       {"twist 100 100 200 4000 1\n", "line 1: '4000' is out of range: use a number from -3600 to 3600"},
       {"scroll 100 100\n", "line 1: scroll takes 3 arguments, not 2"},
       {"swipe 100 100 5 5\n", "line 1: swipe takes 5 arguments, not 4"},
+      {"tap \"Canvas/Content Left\n", "line 1: a quote is not closed"},
+      {"tap \"Canvas/Content\"Left\n", "line 1: a closing quote is followed by more than a space"},
   };
   for (const auto& c : cases) {
     auto parsed = app::ParseScript(c.script);
@@ -141,6 +143,14 @@ TEST(ScriptParse, RefusesOverlongLinesWithoutEchoingThem) {
   EXPECT_EQ(parsed.error, "line 2: longer than 4096 characters");
   auto quoted = app::ParseScript(std::string(4000, 'y') + "\n");
   EXPECT_EQ(quoted.error, "line 1: unknown command '" + std::string(120, 'y') + "...'");
+}
+
+TEST(ScriptParse, AQuotedArgumentKeepsItsSpaces) {
+  auto parsed = app::ParseScript("tap \"Canvas/Viewport/Content Left/Layer\"\nhold  \"A B\"  0.5\n");
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  EXPECT_EQ(parsed.commands[0].args, (std::vector<std::string>{"Canvas/Viewport/Content Left/Layer"}));
+  EXPECT_EQ(parsed.commands[1].args, (std::vector<std::string>{"A B", "0.5"}));
+  EXPECT_EQ(parsed.commands[1].numbers, (std::vector<double>{0.5}));
 }
 
 TEST(ScriptParse, SkipsAByteOrderMarkAtTheStart) {

@@ -40,7 +40,14 @@ namespace content::menu {
 //   Canvas/QuitPopUp                  Question, Yes (quits), No
 //   Canvas/BlackBackground            backdrop behind the purchase confirmation
 //   Canvas/BuyPopUp                   Question, Yes, No
-//   Canvas/DecalCanvas                decal editor screen: Ribbon, Back, Items
+//   Canvas/DecalCanvas                decal editor screen: Ribbon, Back; Main (Views/Left, Top,
+//                                     Right; Layers/Add, Layers/Header/Count and the layer
+//                                     buttons in Layers/List/Viewport/"Content <area>"), Edit
+//                                     (Panel/Picker/Hue|Saturation|Value/Slider, Panel/Mirror,
+//                                     Panel/Locks/LockX|LockY, Panel/Delete, Panel/Ok), Category
+//                                     (Band/Tabs/<category>, Band/Close, the thumbnails in
+//                                     Band/Thumbnails/Viewport/"Content <category>"/Thumbnail<i>/
+//                                     Button), History/Undo, History/Redo (content/decal_editor)
 //   Canvas/Loading                    loading screen; Bar/Fill is loadingImg
 //   Canvas/FirstCar                   the first-run marketplace (see FirstCarMarketplace); taking
 //                                     a car closes it

@@ -1,5 +1,6 @@
 #include "game/decals/decal_touch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -89,12 +90,9 @@ void DecalTouch::Apply(const GestureFrame& gestures) {
     Rotate(gestures.twistDegrees);
   }
   if ((gestures.screenDelta.x != 0.0f || gestures.screenDelta.y != 0.0f) && gestures.fingerCount <= 1) {
-    const float dx = gestures.screenDelta.x, dy = gestures.screenDelta.y;
-    engine::Vector2 moved{dx, dy};
-    if (viewType_ == 0) moved = {dy, -dx};
-    if (viewType_ == 2) moved = {-dy, dx};
+    const ViewAxes& axes = viewAxes[std::min<std::size_t>(viewType_, viewAxes.size() - 1)];
     BeginEdit();
-    Translate(moved);
+    Translate(axes.right * gestures.screenDelta.x + axes.up * gestures.screenDelta.y);
   }
   EndEditWhenIdle(gestures);
 }

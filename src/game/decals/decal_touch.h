@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -46,6 +47,16 @@ class DecalTouch : public engine::Component {
     float left = 0, top = 0, right = 1, bottom = -1;
   };
   std::optional<Bounds> areaBounds;
+  // How a drag on the screen moves the decal in each view (0 left, 1 top, 2 right): the
+  // directions, in the decal camera's pixels, of a screen pixel to the right and of one up. The
+  // car's body texture shows every area upright in its view (the side areas front to back as
+  // the side is seen, the roof front at the top), so the decal follows the finger unturned; a
+  // body whose areas lay turned would give their turn here.
+  struct ViewAxes {
+    engine::Vector2 right{1, 0};
+    engine::Vector2 up{0, 1};
+  };
+  std::array<ViewAxes, 3> viewAxes{};
 
   // A gesture's first change to the decal is about to be made, and the fingers (and the wheel)
   // that made its changes have let go. The editor brackets its undo steps with them.

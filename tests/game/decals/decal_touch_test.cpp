@@ -132,20 +132,30 @@ TEST_F(DecalTouchTest, PinchScalesWithinTheBoundsAndTheLocks) {
 
 TEST_F(DecalTouchTest, ADragMovesRenderTargetPixelsInTheViewsDirection) {
   constexpr float kPixel = 1.0f / 1024.0f;
+  // A body whose side areas lie a quarter turn round in their views (the left one turned
+  // clockwise, the right one anticlockwise) gives those turns as its views' axes.
+  const DecalTouch::ViewAxes upright{}, clockwise{{0, -1}, {1, 0}}, anticlockwise{{0, 1}, {-1, 0}};
   struct Case {
     const char* what;
     void (DecalTouch::*view)();
+    DecalTouch::ViewAxes axes;
+    Vector2 drag;
     Vector2 moved;  // in decal space (y up)
   } const cases[] = {
-      {"top view: right", &DecalTouch::TopView, {10 * kPixel, 0}},
-      {"left view: down", &DecalTouch::LeftView, {0, -10 * kPixel}},
-      {"right view: up", &DecalTouch::RightView, {0, 10 * kPixel}},
+      {"left view, upright: right", &DecalTouch::LeftView, upright, {10, 0}, {10 * kPixel, 0}},
+      {"top view, upright: up", &DecalTouch::TopView, upright, {0, 10}, {0, 10 * kPixel}},
+      {"right view, upright: both", &DecalTouch::RightView, upright, {-4, 7}, {-4 * kPixel, 7 * kPixel}},
+      {"top view: right", &DecalTouch::TopView, upright, {10, 0}, {10 * kPixel, 0}},
+      {"left view turned: down", &DecalTouch::LeftView, clockwise, {10, 0}, {0, -10 * kPixel}},
+      {"right view turned: up", &DecalTouch::RightView, anticlockwise, {10, 0}, {0, 10 * kPixel}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    touch->viewAxes = {upright, upright, upright};
     quad->setLocalPosition({0.5f, -0.5f, 1.0f});
     (touch->*c.view)();
-    touch->Apply(Drag({10, 0}));
+    touch->viewAxes[touch->viewType()] = c.axes;
+    touch->Apply(Drag(c.drag));
     EXPECT_NEAR(quad->localPosition().x, 0.5f + c.moved.x, 1e-5f);
     EXPECT_NEAR(quad->localPosition().y, -0.5f + c.moved.y, 1e-5f);
     EXPECT_FLOAT_EQ(quad->localPosition().z, 1.0f);
