@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "content/asset_paths.h"
+#include "content/menu/scene_config.h"
 #include "content/scenes/save_manager_object.h"
 #include "engine/platform/files.h"
 #include "game/data/save_manager.h"
@@ -28,8 +29,13 @@ std::optional<Mode> ModeOf(int scene) {
     case SceneNumbers::kSlalom:
       return Mode{"slalom", game::LevelDataSlalom::kAssetFile, &game::SaveManager::unlockedSlalom};
     case SceneNumbers::kDrift: return Mode{"drift", game::LevelDataDrift::kAssetFile, &game::SaveManager::unlockedDrift};
-    default: return std::nullopt;
+    default: break;
   }
+  // The timed parking variant counts its levels with the parking counter.
+  if (scene == content::SceneConfig::Configured().timedParking) {
+    return Mode{"timed parking", game::LevelDataTimed::kAssetFile, &game::SaveManager::unlockedParking};
+  }
+  return std::nullopt;
 }
 
 // The number of entries of a level list; 0 when it cannot be read (the scene then reports why).
@@ -46,7 +52,7 @@ int LevelCount(const Mode& mode) {
 std::string ChooseStartLevel(int scene, std::optional<int> requested) {
   std::optional<Mode> mode = ModeOf(scene);
   if (!mode) {
-    if (requested) return "--level needs a level scene (--scene 1, 2 or 3); scene " + std::to_string(scene) + " has no levels";
+    if (requested) return "--level needs a level scene (--scene 1, 2, 3 or the timed parking scene); scene " + std::to_string(scene) + " has no levels";
     return {};
   }
   if (requested) {

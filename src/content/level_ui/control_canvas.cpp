@@ -1,12 +1,15 @@
 // The driving controls: a transparent drag area for the camera under everything, the three steering
 // widgets at the bottom left (only the chosen one shows), and at the bottom right the pedals with
-// the gear switch above the gas pedal and the handbrake above the brake.
+// the gear switch above the gas pedal (in the timed parking scene the four-position gear lever)
+// and the handbrake above the brake.
 
 #include "content/level_ui/driving_shortcuts.h"
 #include "content/level_ui/gear_indicator.h"
+#include "content/level_ui/gear_lever.h"
 #include "content/level_ui/hud_art.h"
 #include "content/level_ui/hud_parts.h"
 #include "content/level_ui/hud_widgets.h"
+#include "content/level_ui/timed_readouts.h"
 #include "content/ui_kit/graphics.h"
 #include "engine/core/game_object.h"
 #include "game/driving/arrow_control.h"
@@ -14,6 +17,7 @@
 #include "game/driving/keyboard_driving.h"
 #include "game/driving/steering.h"
 #include "game/driving/tilt_control.h"
+#include "game/levels/game_ui.h"
 
 namespace content::level_ui {
 
@@ -185,11 +189,23 @@ void BuildControlCanvas(HudParts& parts) {
   RectTransform* group = PedalGroup(controls);
   engine::ui::Button* brake = Pedal(group, "Brake", HudPicture::BrakePedal, kBrakeSize);
   engine::ui::Button* gas = Pedal(group, "Gas", HudPicture::GasPedal, kGasSize);
-  BindPress(gas, ui, &ControlUI::Gas, &ControlUI::GasOff);
-  BindPress(brake, ui, &ControlUI::Brake, &ControlUI::BrakeOff);
   ui->gas = static_cast<RectTransform*>(gas->transform());
   ui->brake = static_cast<RectTransform*>(brake->transform());
-  GearSwitch gear = BuildGearSwitch(group, ui);
+  GearSwitch gear;
+  if (parts.options.gearLever) {
+    // The pedals follow the lever's gear; the ControlUI still chooses the steering and resets.
+    game::GameUI* gameUI = holder->AddComponent<game::GameUI>();
+    parts.hud.gameUI = gameUI;
+    BindPress(gas, gameUI, &game::GameUI::Gas, &game::GameUI::GasOff);
+    BindPress(brake, gameUI, &game::GameUI::Brake, &game::GameUI::BrakeOff);
+    GearLeverParts lever = BuildGearLever(group, kGasSize.y + kStackGap, gameUI);
+    parts.hud.gearLever = lever.slider;
+    parts.hud.parkHint = lever.parkHint;
+  } else {
+    BindPress(gas, ui, &ControlUI::Gas, &ControlUI::GasOff);
+    BindPress(brake, ui, &ControlUI::Brake, &ControlUI::BrakeOff);
+    gear = BuildGearSwitch(group, ui);
+  }
   engine::ui::Button* handbrake = BuildHandbrake(group, ui);
 
   auto* keys = holder->AddComponent<game::KeyboardDriving>();
@@ -200,10 +216,17 @@ void BuildControlCanvas(HudParts& parts) {
   keys->handbrake = handbrake->gameObject();
 
   BuildDrivingBars(parts, controls);
+  if (parts.options.gearLever) {
+    TimedReadouts readouts = BuildTimedReadouts(controls);
+    parts.hud.timeText = readouts.timeText;
+    parts.hud.timeCard = readouts.timeCard;
+    parts.hud.parkRing = readouts.parkRing;
+    parts.hud.parkRingFill = readouts.parkRingFill;
+  }
   auto* shortcuts = holder->AddComponent<DrivingShortcuts>();
   shortcuts->controls = ui;
-  shortcuts->forward = gear.forward->gameObject();
-  shortcuts->reverse = gear.reverse->gameObject();
+  if (gear.forward) shortcuts->forward = gear.forward->gameObject();
+  if (gear.reverse) shortcuts->reverse = gear.reverse->gameObject();
   shortcuts->horn = parts.hud.hornButton->gameObject();
   shortcuts->view = parts.hud.viewButton->gameObject();
   holder->SetActive(true);

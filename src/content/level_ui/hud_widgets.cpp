@@ -63,18 +63,6 @@ ButtonParts ActionPill(RectTransform* parent, std::string name, Color color, cha
   return pill;
 }
 
-void BindPress(engine::ui::Button* button, game::ControlUI* controls, void (game::ControlUI::*down)(),
-               void (game::ControlUI::*up)()) {
-  engine::Ref<game::ControlUI> target(controls);
-  button->onPointerDown.Subscribe([target, down] {
-    if (game::ControlUI* c = target.get()) (c->*down)();
-  });
-  if (!up) return;
-  button->onPointerUp.Subscribe([target, up] {
-    if (game::ControlUI* c = target.get()) (c->*up)();
-  });
-}
-
 void BindClick(engine::ui::Button* button, std::function<void()> action) {
   button->onClick.Subscribe([action = std::move(action)] {
     if (action) action();

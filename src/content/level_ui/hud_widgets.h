@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "content/ui_kit/buttons.h"
 #include "content/ui_kit/graphics.h"
+#include "engine/core/object.h"
 #include "engine/ui/button.h"
 
 namespace game {
@@ -47,9 +49,20 @@ ui_kit::ButtonParts ActionPill(RectTransform* parent, std::string name, engine::
                                std::string key, ui_kit::Vector2 at, ui_kit::Vector2 size,
                                const std::function<void()>& action);
 
-// Calls two handlers of the control canvas's controller when the button is pressed and released.
-void BindPress(engine::ui::Button* button, game::ControlUI* controls, void (game::ControlUI::*down)(),
-               void (game::ControlUI::*up)());
+// Calls two handlers of the control canvas's controller (a ControlUI, or the timed parking's
+// GameUI) when the button is pressed and released; `up` may be null.
+template <class Controls>
+void BindPress(engine::ui::Button* button, Controls* controls, void (Controls::*down)(),
+               std::type_identity_t<void (Controls::*)()> up) {
+  engine::Ref<Controls> target(controls);
+  button->onPointerDown.Subscribe([target, down] {
+    if (Controls* c = target.get()) (c->*down)();
+  });
+  if (!up) return;
+  button->onPointerUp.Subscribe([target, up] {
+    if (Controls* c = target.get()) (c->*up)();
+  });
+}
 // Calls `action` when the button is clicked (nothing when it is empty).
 void BindClick(engine::ui::Button* button, std::function<void()> action);
 

@@ -2,6 +2,7 @@
 
 #include "content/level_ui/hud_parts.h"
 #include "content/level_ui/panel_pop_in.h"
+#include "content/level_ui/timed_readouts.h"
 #include "content/ui_kit/graphics.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
@@ -34,6 +35,7 @@ LevelHud BuildLevelHud(const LevelHudOptions& options, const LevelActions& actio
   BuildBackground(parts);
   BuildPausePanel(parts);
   BuildFailurePanel(parts);
+  if (options.gearLever) parts.hud.goOn = BuildContinuePrompt(parts);
   BuildSuccessPanel(parts);
   BuildLevelSettingsPanel(parts);
   return parts.hud;

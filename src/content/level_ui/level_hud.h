@@ -7,13 +7,16 @@ namespace engine {
 class GameObject;
 namespace ui {
 class Button;
+class Image;
 class RectTransform;
+class Slider;
 class Text;
 }  // namespace ui
 }  // namespace engine
 
 namespace game {
 class ControlUI;
+class GameUI;
 }  // namespace game
 
 // The screens of a level scene: the driving controls and, over them, the dimming backdrop and
@@ -52,6 +55,10 @@ struct LevelHudOptions {
   // Whether the screen has a clock of the time left (minutes ":" seconds) beside the speedometer,
   // for the timed modes.
   bool clock = false;
+  // The timed parking controls: a GameUI on the control canvas with the four-position gear lever
+  // (and its park hint) in place of the drive and reverse switch, the pedals bound to it, the
+  // seconds left beside the speedometer, the park ring and the continue prompt.
+  bool gearLever = false;
 };
 
 // What the mode managers and the scene builder are given. Every pointer is set, but the clock's
@@ -77,6 +84,17 @@ struct LevelHud {
   // The clock's minutes and seconds ("00"), or null without a clock.
   engine::ui::Text* timeMin = nullptr;
   engine::ui::Text* timeSec = nullptr;
+  // With the gear lever (null otherwise): the controller of the timed parking scene, its lever,
+  // the park hint, the seconds left on their card, the park ring with its fill and the continue
+  // prompt.
+  game::GameUI* gameUI = nullptr;
+  engine::ui::Slider* gearLever = nullptr;
+  engine::GameObject* parkHint = nullptr;
+  engine::ui::Text* timeText = nullptr;
+  engine::ui::RectTransform* timeCard = nullptr;
+  engine::GameObject* parkRing = nullptr;
+  engine::ui::Image* parkRingFill = nullptr;
+  engine::GameObject* goOn = nullptr;
   // A transparent full-screen element under the controls that takes the pointer, for dragging
   // the camera around.
   engine::GameObject* dragArea = nullptr;

@@ -49,6 +49,11 @@ void BuildParkedCars(const Layout& layout, const std::shared_ptr<const game::Par
   }
 }
 
+void BuildObstacles(const Layout& layout, engine::Transform* root) {
+  engine::GameObject* obstacles = PosedChild(root, "Obstacles");
+  for (const Prop& prop : layout.props) BuildProp(prop, obstacles->transform());
+}
+
 }  // namespace
 
 engine::GameObject* BuildLayout(const Layout& layout, const std::shared_ptr<const game::ParkedCarData>& parkedCars,
@@ -58,9 +63,15 @@ engine::GameObject* BuildLayout(const Layout& layout, const std::shared_ptr<cons
   BuildMarkings(layout, root->transform());
   BuildTargetBay(layout.target, root->transform());
   BuildParkedCars(layout, parkedCars, root->transform());
-  engine::GameObject* obstacles = PosedChild(root->transform(), "Obstacles");
-  for (const Prop& prop : layout.props) BuildProp(prop, obstacles->transform());
+  BuildObstacles(layout, root->transform());
   return root;
+}
+
+void BuildLayoutSurroundings(const Layout& layout, const std::shared_ptr<const game::ParkedCarData>& parkedCars,
+                             engine::Transform* root) {
+  BuildMarkings(layout, root);
+  BuildParkedCars(layout, parkedCars, root);
+  BuildObstacles(layout, root);
 }
 
 }  // namespace content::parking

@@ -19,4 +19,10 @@ engine::GameObject* PosedChild(engine::Transform* parent, std::string name, cons
 engine::GameObject* BuildLayout(const Layout& layout, const std::shared_ptr<const game::ParkedCarData>& parkedCars,
                                 engine::Transform* parent);
 
+// What a layout holds around its bay, under `root`: the markings, the GenerateRandomCars with its
+// spots, the always parked cars and the obstacles (no start, no target bay). The timed parking
+// lots are built from it too.
+void BuildLayoutSurroundings(const Layout& layout, const std::shared_ptr<const game::ParkedCarData>& parkedCars,
+                             engine::Transform* root);
+
 }  // namespace content::parking

@@ -67,13 +67,7 @@ engine::GameObject* BuildTargetBay(const TargetBay& bay, engine::Transform* pare
   auto outline = std::make_shared<engine::Material>(*m.targetOutline);
   DrawnChild(root->transform(), "Marking", paint, {outline, fill, m.targetArrow});
 
-  // The outline object stands at the bay's middle, turned with it, so its own axes are the bay's.
-  engine::GameObject* lines = engine::GameObject::Create("Lines", root->transform());
-  lines->transform()->setLocalPosition(p.Position());
-  lines->transform()->setLocalRotation(p.Rotation());
-  auto* bayLines = lines->AddComponent<game::BayOutline>();
-  bayLines->halfWidth = hw - 0.5f * kOutlineWidth;
-  bayLines->halfLength = hl - 0.5f * kOutlineWidth;
+  game::BayOutline* bayLines = BuildBayVolumes(bay, kOutlineWidth, root->transform());
 
   auto* glow = root->AddComponent<BayGlow>();
   glow->fill = fill;
@@ -81,11 +75,22 @@ engine::GameObject* BuildTargetBay(const TargetBay& bay, engine::Transform* pare
   glow->lines = bayLines;
   glow->waitingFill = {fill->color(), fill->GetColor(kEmission)};
   glow->waitingOutline = {outline->color(), outline->GetColor(kEmission)};
+  return root;
+}
+
+game::BayOutline* BuildBayVolumes(const TargetBay& bay, float lineWidth, engine::Transform* parent) {
+  // The outline object stands at the bay's middle, turned with it, so its own axes are the bay's.
+  engine::GameObject* lines = engine::GameObject::Create("Lines", parent);
+  lines->transform()->setLocalPosition(bay.pose.Position());
+  lines->transform()->setLocalRotation(bay.pose.Rotation());
+  auto* outline = lines->AddComponent<game::BayOutline>();
+  outline->halfWidth = 0.5f * bay.width - 0.5f * lineWidth;
+  outline->halfLength = 0.5f * bay.length - 0.5f * lineWidth;
 
   BayTriggerRects rects = TriggerRects(bay);
-  AddTrigger<game::TriggerFront>(root->transform(), "TriggerFront", rects.front);
-  AddTrigger<game::TriggerBack>(root->transform(), "TriggerBack", rects.back);
-  return root;
+  AddTrigger<game::TriggerFront>(parent, "TriggerFront", rects.front);
+  AddTrigger<game::TriggerBack>(parent, "TriggerBack", rects.back);
+  return outline;
 }
 
 void BayGlow::Update() {

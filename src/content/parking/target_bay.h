@@ -26,6 +26,10 @@ struct BayTriggerRects {
 // ends at the open end and the front trigger is the open-end one.
 BayTriggerRects TriggerRects(const TargetBay& bay);
 
+// The bay's painted-line rectangle (a BayOutline on an object "Lines" at the bay's middle,
+// `lineWidth` inside its edges) and its TriggerFront and TriggerBack volumes, under `parent`.
+game::BayOutline* BuildBayVolumes(const TargetBay& bay, float lineWidth, engine::Transform* parent);
+
 // The target bay: a glowing outline, a see-through green fill, an arrow showing which way the
 // parked car must face, and the TriggerFront and TriggerBack volumes.
 engine::GameObject* BuildTargetBay(const TargetBay& bay, engine::Transform* parent);

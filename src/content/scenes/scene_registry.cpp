@@ -7,6 +7,7 @@
 #include "content/scenes/level_placeholder.h"
 #include "content/scenes/parking_scene.h"
 #include "content/scenes/slalom_scene.h"
+#include "content/scenes/timed_parking_scene.h"
 #include "content/theme/icons.h"
 #include "content/ui_kit/icons_extra.h"
 #include "engine/core/game_object.h"  // scene.h needs it for its inline constructor
@@ -34,7 +35,7 @@ void RegisterScenes() {
   RegisterPlaceholder(SceneNumbers::kDrift, "Drift", {"mode_drift", ui_kit::icons_extra::kFire, true});
   engine::SceneManager::Register(scenes.airport, "Airport", BuildAirportScene);
   engine::SceneManager::Register(scenes.city, "City", BuildCityScene);
-  RegisterPlaceholder(scenes.timedParking, "TimedParking", {"mode_timed_parking", icons::kClock, false});
+  engine::SceneManager::Register(scenes.timedParking, "TimedParking", BuildTimedParkingScene);
 }
 
 }  // namespace content

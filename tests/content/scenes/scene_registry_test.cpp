@@ -24,8 +24,9 @@ TEST_F(SceneRegistryTest, EverySceneNumberBuildsAndActivates) {
     Load(scene);
     Seconds(1);
     EXPECT_EQ(ActiveScene(), scene);
-    // The parking and slalom levels' and the maps' screens are on their level canvas.
-    const bool level = scene == 1 || scene == 2 || scene == config.airport || scene == config.city;
+    // The level scenes' and the maps' screens are on their level canvas.
+    const bool level = scene == 1 || scene == 2 || scene == config.airport || scene == config.city ||
+                       scene == config.timedParking;
     const engine::GameObject* canvas = Find(level ? "LevelCanvas" : "Canvas");
     ASSERT_NE(canvas, nullptr);
     EXPECT_NE(canvas->GetComponent<engine::ui::Canvas>(), nullptr);
