@@ -45,7 +45,7 @@ TEST_F(SceneRegistryTest, AnUnknownNumberIsRefusedAndTheSceneStays) {
 
 TEST_F(SceneRegistryTest, LevelScenesLeadBackToTheMenu) {
   SkipFirstRun();
-  Load(SceneConfig::Configured().timedParking);
+  Load(3);
   Tap("Canvas/Card/Back");
   Frames(3);
   EXPECT_EQ(ActiveScene(), 0);
@@ -55,9 +55,10 @@ TEST_F(SceneRegistryTest, LevelScenesLeadBackToTheMenu) {
   Frames(3);
   EXPECT_EQ(ActiveScene(), 0);
 
-  // The parking and slalom levels and the maps pause on the back key; their pause panel leads
-  // back.
-  for (int scene : {1, 2, SceneConfig::Configured().airport, SceneConfig::Configured().city}) {
+  // The parking, slalom and timed parking levels and the maps pause on the back key; their pause
+  // panel leads back.
+  const SceneConfig config = SceneConfig::Configured();
+  for (int scene : {1, 2, config.airport, config.city, config.timedParking}) {
     SCOPED_TRACE("scene " + std::to_string(scene));
     Load(scene);
     Harness().PressKey(engine::kBackKey);
