@@ -6,6 +6,7 @@
 #include "content/car/car_names.h"
 #include "content/car/garage_assets.h"
 #include "engine/core/transform.h"
+#include "game/decals/decal_tex_in_game.h"
 #include "game/garage/car_label.h"
 #include "game/garage/car_look_keys.h"
 #include "game/garage/car_plate.h"
@@ -38,6 +39,8 @@ void AddAppearance(engine::GameObject* car) {
     look->carMaterial = materials->paint;
     look->windowMaterial = materials->window;
   }
+  // The decals baked in the garage, over the paint.
+  car->AddComponent<game::DecalTexInGame>();
 
   const std::string plates[2] = {std::string(names::kPlateFront) + "/" + std::string(names::kPlateTextFront),
                                  std::string(names::kPlateRear) + "/" + std::string(names::kPlateTextRear)};

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/scene/render_system.h"
 #include "engine/render/scene/render_texture.h"
+#include "game/decals/decal_material.h"
 
 namespace content::garage {
 
@@ -15,6 +16,7 @@ engine::Camera* PhotoCamera(const std::string& name, engine::Transform* parent, 
   camera->farClipPlane = 40.0f;
   camera->clearFlags = engine::CameraClearFlags::SolidColor;
   camera->backgroundColor = background;
+  camera->cullingMask &= ~game::kDecalCullingMask;  // the decal layers are drawn only onto the paint
   camera->setEnabled(false);
   return camera;
 }

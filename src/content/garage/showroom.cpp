@@ -14,6 +14,8 @@
 #include "engine/render/scene/light.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/texture_2d.h"
+#include "game/decals/decal_material.h"
+#include "game/decals/decals_controller.h"
 #include "game/driving/camera_rotate.h"
 #include "game/garage/car_label.h"
 #include "game/garage/car_look_keys.h"
@@ -177,6 +179,8 @@ game::MenuCar* BuildDisplayCar(Transform* root) {
   menuCar->grill1 = NamedObject(car, names::kGrills[1]);
   auto* look = car->GetComponent<car::CarLook>();
   menuCar->carPaintMat = look->paint;
+  // The paint shows the decal editor's layers as they are edited.
+  if (game::DecalsController* decals = game::DecalsController::instance) decals->SetBodyMaterial(look->paint);
   menuCar->windowMat = look->window;
   menuCar->carBodyMat = look->body;
 
@@ -232,6 +236,7 @@ GameObject* BuildShowroom(game::Customize& garage) {
   camera->farClipPlane = 60.0f;
   camera->clearFlags = engine::CameraClearFlags::SolidColor;
   camera->backgroundColor = engine::Color::FromBytes(14, 18, 28);
+  camera->cullingMask &= ~game::kDecalCullingMask;  // the decal layers are drawn only onto the paint
   auto* orbit = eye->AddComponent<game::CameraRotate>();
   orbit->targetObject = target->transform();
   // Far enough to frame the whole car, bumpers included, at every preset.

@@ -1,6 +1,7 @@
 #include "content/menu/menu_scene.h"
 
 #include "content/decal_editor/decal_editor.h"
+#include "content/decals/decal_system.h"
 #include "content/marketplace/first_car_window.h"
 #include "content/menu/menu_parts.h"
 #include "content/scenes/save_manager_object.h"
@@ -81,6 +82,7 @@ void BuildMenuScene() {
   BuildControllers(parts);
   BuildCanvas(parts);
   parts.ui->decalSystem = GameObject::Create("DecalSystem");
+  decals::BuildDecalSystem(parts.ui->decalSystem, *parts.menu);
 
   BuildBackdrop(parts);
   BuildTopBar(parts);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
@@ -32,9 +33,22 @@ engine::Image ReadDecalTarget(engine::RenderTexture& target) {
   return std::move(*pixels);
 }
 
-std::shared_ptr<engine::Texture2D> LoadDecalImage(const std::filesystem::path& filePath) {
+std::shared_ptr<engine::Texture2D> LoadDecalImage(const std::filesystem::path& filePath, int maxSide) {
   if (!engine::files::Exists(filePath)) return nullptr;
-  std::optional<engine::Image> image = engine::LoadPng(filePath);
+  std::optional<std::vector<std::uint8_t>> bytes = engine::files::ReadBytes(filePath);
+  // The PNG signature, then the IHDR chunk: width and height as big-endian 32-bit numbers.
+  auto side = [&](std::size_t at) {
+    const auto& b = *bytes;
+    return (static_cast<std::uint32_t>(b[at]) << 24) | (static_cast<std::uint32_t>(b[at + 1]) << 16) |
+           (static_cast<std::uint32_t>(b[at + 2]) << 8) | static_cast<std::uint32_t>(b[at + 3]);
+  };
+  if (bytes && bytes->size() >= 24 && (side(16) > static_cast<std::uint32_t>(maxSide) ||
+                                       side(20) > static_cast<std::uint32_t>(maxSide))) {
+    engine::Log::Error("decal texture {} is {} x {} pixels, larger than {} a side; not used", filePath.string(), side(16),
+                       side(20), maxSide);
+    return nullptr;
+  }
+  std::optional<engine::Image> image = bytes ? engine::DecodePng(*bytes) : std::nullopt;
   if (!image) {
     engine::Log::Error("decal texture {} cannot be read", filePath.string());
     return nullptr;

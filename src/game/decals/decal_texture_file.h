@@ -21,8 +21,9 @@ void UnpremultiplyAlpha(engine::Image& image);
 // empty picture (and an error line) when the target cannot be read.
 engine::Image ReadDecalTarget(engine::RenderTexture& target);
 
-// A PNG file read into a texture, clamped at its edges; null when the file does not exist or is
-// not a PNG (logged).
-std::shared_ptr<engine::Texture2D> LoadDecalImage(const std::filesystem::path& filePath);
+// A PNG file read into a texture, clamped at its edges, mipmapped with anisotropic filtering 9;
+// null when the file does not exist, is not a PNG or is wider or higher than `maxSide` (the
+// last two logged). The size is read from the file's header before anything is decoded.
+std::shared_ptr<engine::Texture2D> LoadDecalImage(const std::filesystem::path& filePath, int maxSide = 16384);
 
 }  // namespace game

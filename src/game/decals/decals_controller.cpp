@@ -70,6 +70,11 @@ void DecalsController::Init() {
   if (SaveExists(saveFileName)) StartCoroutine(LoadAtEndOfFrame());
 }
 
+void DecalsController::SetBodyMaterial(std::shared_ptr<engine::Material> material) {
+  bodyMaterial = std::move(material);
+  if (bodyMaterial && rtDiffuse_) bodyMaterial->SetTexture(kDecalTexProperty, rtDiffuse_);
+}
+
 engine::Coroutine DecalsController::LoadAtEndOfFrame() {
   co_await engine::WaitForEndOfFrame();
   LoadConfiguration();

@@ -75,6 +75,9 @@ class DecalsController : public engine::Component {
 
   void Init();
   bool isInit() const { return isInit_; }
+  // The garage car's body material, when it is made after the controller (the showroom is built
+  // when the garage first opens): it shows the decal target as "_DecalTex" from now on.
+  void SetBodyMaterial(std::shared_ptr<engine::Material> material);
 
   // A layer on top of the current area from the current category, made current.
   DecalLayer* AddLayer(int texIndex);
