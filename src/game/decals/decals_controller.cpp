@@ -13,6 +13,7 @@
 #include "engine/platform/png.h"
 #include "engine/render/scene/camera.h"
 #include "engine/render/scene/material.h"
+#include "engine/render/scene/render_system.h"
 #include "engine/render/scene/render_texture.h"
 #include "engine/render/scene/texture_2d.h"
 #include "game/data/singleton.h"
@@ -38,7 +39,8 @@ void DecalsController::Init() {
 
   rtDiffuse_ = std::make_shared<engine::RenderTexture>(resolution, resolution, 0);
   rtDiffuse_->name = "RT_Diffuse";
-  rtDiffuse_->Create();
+  // Made at once where there is a device to make it on (otherwise when it is first drawn).
+  if (engine::RenderSystem::Main().device()) rtDiffuse_->Create();
   engine::GameObject* cameraObject = engine::GameObject::Create("CameraDiffuse");
   engine::Camera* camera = cameraObject->AddComponent<engine::Camera>();
   camera->clearFlags = engine::CameraClearFlags::SolidColor;
