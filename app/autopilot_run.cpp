@@ -16,6 +16,7 @@
 #include "game/data/scene_numbers.h"
 #include "game/driving/control_ui.h"
 #include "game/levels/game_manager_parking.h"
+#include "game/levels/generate_random_cars.h"
 #include "game/levels/game_manager_slalom.h"
 
 namespace app {
@@ -109,6 +110,7 @@ std::string AutopilotReport::Line() const {
     case AutopilotExit::NotFinished: line += "not finished"; break;
   }
   line += " in " + Fixed(seconds, 1) + " s";
+  if (parkedCars >= 0) line += " with " + std::to_string(parkedCars) + " parked cars drawn";
   if (closest < 1e8f) line += ", closest " + Fixed(closest, 2) + " m (" + closestTo + ")";
   if (!touched.empty()) line += ", touched " + touched;
   line += ", stopped at " + stopped + ", " + std::to_string(retries) + " tries again; driver: " + driver;
@@ -184,6 +186,13 @@ void AutopilotRun::Measure() {
   Watch& w = *watch_;
   if (!w.gathered && framesSinceAttach_ >= kFramesBeforeGathering) {
     w.gathered = true;
+    if (auto* filler = engine::FindFirstObjectByType<game::GenerateRandomCars>()) {
+      // Its children are the spots and the cars it placed; only the cars are solid.
+      report_.parkedCars = 0;
+      for (const auto& child : filler->gameObject()->children()) {
+        if (child->GetComponentInChildren<engine::BoxCollider>()) ++report_.parkedCars;
+      }
+    }
     for (engine::Scene* scene : engine::World::Get().loadedScenes()) {
       for (auto& root : scene->roots()) {
         for (engine::BoxCollider* box : root->GetComponentsInChildren<engine::BoxCollider>()) {

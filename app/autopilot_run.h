@@ -37,6 +37,7 @@ struct AutopilotReport {
   std::string stopped;    // where the car was at the end: position and heading
   std::string driver;     // what the driver was doing at the end, or why it gave up
   int retries = 0;        // times the driver backed up to try again
+  int parkedCars = -1;    // cars the level's filler parked (the seed draws them); -1: none drawn
   std::string error;      // CannotDrive: why
 
   // One line: "autopilot parking_22 seed 3: finished in 31.2 s, closest 0.18 m (Bollard) ...".
