@@ -10,11 +10,16 @@
 //   NoCars       both off: the lot, its props and scenery, the HUD
 //   SmallScreen  the whole frame at 320 x 180: what it saves is the cost of filling pixels
 //   LowQuality, MediumQuality  the whole frame at those quality settings (RenderQuality)
+//
+// Besides wall and main-thread CPU time, each reports all_threads_cpu_ms: the CPU time of the
+// whole process per frame, the driver's pixel threads included.
 
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <ctime>
 #include <string_view>
 
 #include "content/car/car_names.h"
@@ -35,6 +40,12 @@ using bench::SceneWorld;
 constexpr int kLevel = 6;
 constexpr std::uint32_t kSeed = 4;
 constexpr int kMostParkedCars = 11;
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 enum class Variant { Whole, NoParkedCars, NoPlayerCar, NoCars, SmallScreen, LowQuality, MediumQuality };
 
@@ -87,10 +98,15 @@ void ParkingDrawCost(benchmark::State& state) {
   if (variant == Variant::MediumQuality) RenderQuality::current = RenderQuality::Medium();
   level.Step();
   glFinish();
+  const double processStart = ProcessCpuSeconds();
   for (auto _ : state) {
     level.Step();
     glFinish();
   }
+  // The driver's pixel threads' work with the main thread's: on a loaded machine wall time
+  // swings with what else runs, the work done for a frame much less.
+  state.counters["all_threads_cpu_ms"] =
+      1e3 * (ProcessCpuSeconds() - processStart) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   level.Report(state);
   state.counters["parked_cars"] = parked;
   RenderQuality::current = RenderQuality::High();

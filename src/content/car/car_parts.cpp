@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/car/car_detail_levels.h"
 #include "content/car/car_look.h"
 #include "content/car/car_materials.h"
 #include "content/car/car_meshes.h"
@@ -12,6 +13,7 @@
 #include "content/car/decal_uv_layout.h"
 #include "content/car/wheel_meshes.h"
 #include "content/car/mesh_shapes.h"
+#include "engine/render/scene/lod_group.h"
 #include "engine/render/scene/mesh_renderer.h"
 
 namespace content::car {
@@ -249,6 +251,11 @@ GameObject* BuildRim(Transform* parent, int style, const CarMeshes& meshes) {
   style = std::clamp(style, 0, kRimDesigns - 1);
   renderer->mesh = style < kRimStyles ? meshes.rims[static_cast<std::size_t>(style)] : ExtraRim(style);
   renderer->sharedMaterials = {shared.rim, shared.chrome, shared.under};
+  // A group of its own, so that every rim fitted (made with the car or later) gets a simplified
+  // cut where it looks small: the chase view and every view of a parked car.
+  auto* lod = rim->AddComponent<engine::LodGroup>();
+  lod->SetLevels({{kRimFullDetailFrom, {}}, {0.0f, {}}});
+  lod->SetMeshLevels(*renderer, {renderer->mesh, SimplifiedCut(renderer->mesh, LevelError(kRimSize, kRimFullDetailFrom))});
   return rim;
 }
 

@@ -38,5 +38,8 @@ std::vector<engine::Prefab> GrillPrefabs();
 // One rim of the given style (clamped to the designs) under `parent`, named "rim"; the first
 // kRimStyles come from `meshes` (the full-detail set, or CarMeshes::Parked() for a parked car).
 engine::GameObject* BuildRim(engine::Transform* parent, int style, const CarMeshes& meshes = CarMeshes::Get());
+// A rim draws its own mesh while it looks at least this share of the view's height tall (the
+// garage's views), and a simplified cut of it below.
+inline constexpr float kRimFullDetailFrom = 0.1f;
 
 }  // namespace content::car

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/car/car_detail_levels.h"
 #include "content/car/car_dimensions.h"
 #include "content/car/car_look.h"
 #include "content/car/car_meshes.h"
@@ -127,22 +128,28 @@ void AddLights(GameObject* car, const CarMaterials& m) {
   }
 }
 
-// The player's car at full detail close up, cut as the parked cars are (CarMeshes::Parked())
-// further off: every renderer drawing one of the full car's meshes that has a coarser cut gets
-// both, switched by one LodGroup so that all parts change together and their edges keep meeting.
+// The player's car at full detail close up, and further off (the chase view) a simplified cut
+// of the coarser set the parked cars are made of (CarMeshes::Parked()), or of its own mesh for
+// parts that have no coarser cut: every renderer with a mesh gets both, switched by one LodGroup
+// so that all parts change together and their edges keep meeting. Rims have groups of their own
+// (BuildRim), as rims fitted later do.
 void AddDetailLevels(GameObject* car) {
   const CarMeshes& full = CarMeshes::Get();
   const CarMeshes& coarse = CarMeshes::Parked();
-  std::vector<std::pair<MeshPtr, MeshPtr>> levels = {{full.body, coarse.body}, {full.tyre, coarse.tyre}};
-  for (std::size_t i = 0; i < 4; ++i) levels.emplace_back(full.doors[i], coarse.doors[i]);
-  for (std::size_t i = 0; i < 2; ++i) levels.emplace_back(full.lids[i], coarse.lids[i]);
-  for (std::size_t i = 0; i < full.rims.size(); ++i) levels.emplace_back(full.rims[i], coarse.rims[i]);
+  std::vector<std::pair<MeshPtr, MeshPtr>> coarser = {{full.body, coarse.body}, {full.tyre, coarse.tyre}};
+  for (std::size_t i = 0; i < 4; ++i) coarser.emplace_back(full.doors[i], coarse.doors[i]);
+  for (std::size_t i = 0; i < 2; ++i) coarser.emplace_back(full.lids[i], coarse.lids[i]);
   auto* group = car->AddComponent<engine::LodGroup>();
   group->SetLevels({{kPlayerFullDetailFrom, {}}, {0.0f, {}}});
+  // Simplified as far as keeps the cut within half a pixel at kPlayerFullDetailFrom.
+  const float error = LevelError(kCarLength, kPlayerFullDetailFrom);
   for (engine::MeshRenderer* renderer : car->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-    for (const auto& [fine, cut] : levels) {
-      if (renderer->mesh == fine) group->SetMeshLevels(*renderer, {fine, cut});
+    if (!renderer->mesh || renderer->gameObject()->GetComponent<engine::LodGroup>()) continue;
+    MeshPtr source = renderer->mesh;
+    for (const auto& [fine, cut] : coarser) {
+      if (renderer->mesh == fine) source = cut;
     }
+    group->SetMeshLevels(*renderer, {renderer->mesh, SimplifiedCut(source, error)});
   }
 }
 
@@ -223,7 +230,13 @@ GameObject* BuildParkedCar(Transform* parent, const engine::Color& color) {
   engine::MeshRenderer* far = Draw(Child(car->transform(), names::kParkedFar), FarCarMesh(),
                                    {m.paint, m.window, m.body, m.under, m.interior, m.headlightLens, m.tailLens,
                                     m.indicatorLens, m.reverseLens, m.tyre, m.rim, m.plate});
-  car->AddComponent<engine::LodGroup>()->SetLevels({{kParkedFarBelow, {near}}, {0.0f, {far}}});
+  // Nearer than kParkedFineBelow the merged car as cut, further off simplified cuts of it and
+  // then of the far car, each as coarse as looks the same at the largest size it is shown at.
+  auto* lod = car->AddComponent<engine::LodGroup>();
+  lod->SetLevels({{kParkedFineBelow, {near}}, {kParkedFarBelow, {near}}, {kParkedDistantBelow, {far}}, {0.0f, {far}}});
+  lod->SetMeshLevels(*near, {near->mesh, SimplifiedCut(near->mesh, LevelError(kCarLength, kParkedFineBelow))});
+  lod->SetMeshLevels(*far, {far->mesh, far->mesh, SimplifiedCut(far->mesh, LevelError(kCarLength, kParkedFarBelow)),
+                            SimplifiedCut(far->mesh, LevelError(kCarLength, kParkedDistantBelow))});
   // Its own renderer, after the merge, so that a low quality can leave it out.
   AddShadow(car, meshes, m);
   return car;

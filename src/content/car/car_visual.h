@@ -36,8 +36,9 @@ struct CarVisualOptions {
 // The player's compact saloon with every named part (see car_names.h), under `parent` (null: a
 // scene root). Its origin is on the ground under the middle of the car, facing +z. Its LodGroup
 // draws the full cut while the car covers at least kPlayerFullDetailFrom of the view's height
-// (the garage, the driver's seat and bonnet views), and the parked cars' cut further off (the
-// chase view), which looks the same at that size.
+// (the garage, the driver's seat and bonnet views), and further off (the chase view) the
+// parked cars' cut simplified part by part (car_detail_levels.h), which looks the same at that
+// size; rims have groups of their own (BuildRim).
 engine::GameObject* BuildPlayerCarVisual(engine::Transform* parent, const CarVisualOptions& options = {});
 inline constexpr float kPlayerFullDetailFrom = 0.8f;
 
@@ -45,12 +46,16 @@ inline constexpr float kPlayerFullDetailFrom = 0.8f;
 // and wheels with steel rims; no mounts, lamps, anchors or variants. It is cut coarser than the
 // player's car (CarMeshes::Parked()) and drawn by one renderer, on its child "batch" (see
 // engine/render/scene/mesh_combiner.h); the parts' objects stay, their own renderers off. A
-// LodGroup draws the far car (far_car_mesh.h, on the child "far") instead while the car looks
-// smaller than kParkedFarBelow of the view's height. Its shadow has a renderer of its own, a
-// detail that a low quality leaves out (as the player's car's).
+// LodGroup picks what draws by how tall the car looks (its length over the view's height):
+// the batch as cut from kParkedFineBelow up, a simplified cut of it down to kParkedFarBelow,
+// then the far car (far_car_mesh.h, on the child "far") simplified, and simplified further below
+// kParkedDistantBelow (car_detail_levels.h). Its shadow has a renderer of its own, a detail that
+// a low quality leaves out (as the player's car's).
 engine::GameObject* BuildParkedCar(engine::Transform* parent, const engine::Color& color);
-// A third of the view's height: at 720 pixels a car about 240 pixels long.
+// At 720 pixels: a car about 580, 240 and 85 pixels long.
+inline constexpr float kParkedFineBelow = 0.8f;
 inline constexpr float kParkedFarBelow = 0.33f;
+inline constexpr float kParkedDistantBelow = 0.12f;
 
 engine::Prefab PlayerCarPrefab(CarVisualOptions options = {});
 engine::Prefab ParkedCarPrefab(engine::Color color);

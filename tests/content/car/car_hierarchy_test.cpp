@@ -373,9 +373,13 @@ TEST_F(CarHierarchyTest, ParkedCarIsTheSameBodyWithoutDrivableParts) {
   EXPECT_EQ(far->gameObject()->name, names::kParkedFar);
   const auto* lod = parked->GetComponent<engine::LodGroup>();
   ASSERT_NE(lod, nullptr);
-  ASSERT_EQ(lod->levelCount(), 2);
-  EXPECT_EQ(lod->levels()[0].renderers.front().get(), batch);
-  EXPECT_EQ(lod->levels()[1].renderers.front().get(), far);
+  // Near: the batch, as cut and then simplified; far: the far car, simplified twice over.
+  ASSERT_EQ(lod->levelCount(), 4);
+  for (int level = 0; level < 4; ++level) {
+    SCOPED_TRACE(level);
+    ASSERT_EQ(lod->levels()[static_cast<std::size_t>(level)].renderers.size(), 1u);
+    EXPECT_EQ(lod->levels()[static_cast<std::size_t>(level)].renderers.front().get(), level < 2 ? batch : far);
+  }
   const auto& materials = batch->sharedMaterials;
   EXPECT_EQ(static_cast<int>(materials.size()), batch->mesh->subMeshCount());
   for (const auto& material : {look->paint, look->window, look->body, SharedCarMaterials().tyre}) {

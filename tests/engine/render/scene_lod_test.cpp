@@ -81,6 +81,32 @@ TEST_F(LodTest, EachCameraDrawsTheLevelItsViewOfTheGroupCallsFor) {
   }
 }
 
+TEST_F(LodTest, ARendererGivenToSeveralLevelsDrawsAtEachOfThem) {
+  // One renderer serves the two nearer levels (with a mesh of its own for each), another the
+  // farthest: at every distance exactly one of them draws.
+  Camera* camera = MakeCamera({0, 0, 0});
+  MeshRenderer* near = MakeQuad({0, 0, 10}, 1, 1, Unlit(Color::White()));
+  MeshRenderer* far = MakeQuad({0.01f, 0, 10}, 1, 1, Unlit(Color::White()));
+  auto coarse = std::make_shared<Mesh>(QuadMesh(), "coarse");
+  auto* group = near->gameObject()->AddComponent<LodGroup>();
+  group->SetLevels({{0.5f, {Ref<MeshRenderer>(near)}}, {0.2f, {Ref<MeshRenderer>(near)}}, {0.0f, {Ref<MeshRenderer>(far)}}});
+  group->SetMeshLevels(*near, {near->mesh, coarse});
+  struct Case {
+    float cameraZ;
+    MeshRenderer* drawn;
+    bool coarseMesh;
+  };
+  for (const Case& c : {Case{9.0f, near, false}, Case{7.0f, near, true}, Case{0.0f, far, false}}) {
+    SCOPED_TRACE(c.cameraZ);
+    camera->transform()->setPosition({0, 0, c.cameraZ});
+    device.draws.clear();
+    renderer().RenderFrame();
+    ASSERT_EQ(device.draws.size(), 1u);
+    EXPECT_EQ(device.draws[0].call.model, c.drawn->transform()->localToWorldMatrix());
+    if (c.drawn == near) EXPECT_EQ(near->drawnMesh() == coarse, c.coarseMesh);
+  }
+}
+
 TEST_F(LodTest, TwoCamerasInOneFrameEachDrawTheirOwnLevel) {
   ThreeLevels();
   Camera* near = MakeCamera({0, 0, 9}, 0.0f, "Near");

@@ -66,9 +66,15 @@ int LodGroup::LevelFor(const Camera& camera) const {
 }
 
 void LodGroup::Select(int level) {
-  for (std::size_t i = 0; i < levels_.size(); ++i) {
-    for (const Ref<MeshRenderer>& renderer : levels_[i].renderers) {
-      if (renderer) renderer->lodHidden_ = static_cast<int>(i) != level;
+  // Hidden unless the picked level lists it: a renderer may serve several levels.
+  for (const Level& each : levels_) {
+    for (const Ref<MeshRenderer>& renderer : each.renderers) {
+      if (renderer) renderer->lodHidden_ = true;
+    }
+  }
+  if (level >= 0 && level < static_cast<int>(levels_.size())) {
+    for (const Ref<MeshRenderer>& renderer : levels_[static_cast<std::size_t>(level)].renderers) {
+      if (renderer) renderer->lodHidden_ = false;
     }
   }
   for (const MeshLevels& m : meshLevels_) {

@@ -18,7 +18,8 @@ class MeshRenderer;
 // renderers' bounds over the height of the view at the bounds' distance, times the quality's
 // lodBias) and draws only that level:
 //
-//   - a renderer given to a level draws only while that level is picked;
+//   - a renderer given to levels draws only while one of them is picked (one renderer may
+//     serve several levels, with a mesh of its own for each: see SetMeshLevels);
 //   - a renderer given a mesh per level draws at every level, with that level's mesh (while its
 //     mesh is still the level-0 one: code that fits another mesh takes it out of the scheme).
 //
