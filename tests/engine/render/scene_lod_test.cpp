@@ -103,7 +103,9 @@ TEST_F(LodTest, ARendererGivenToSeveralLevelsDrawsAtEachOfThem) {
     renderer().RenderFrame();
     ASSERT_EQ(device.draws.size(), 1u);
     EXPECT_EQ(device.draws[0].call.model, c.drawn->transform()->localToWorldMatrix());
-    if (c.drawn == near) EXPECT_EQ(near->drawnMesh() == coarse, c.coarseMesh);
+    if (c.drawn == near) {
+      EXPECT_EQ(near->drawnMesh() == coarse, c.coarseMesh);
+    }
   }
 }
 
