@@ -5,7 +5,7 @@
 set -e
 game=${1:-build/marvek}
 mkdir -p docs/screenshots
-for name in parking_views parking_success parking_failure; do
+for name in parking_views parking_success parking_success_sliding parking_failure; do
   data=$(mktemp -d)
   "$game" --headless --scene 1 --seed 3 --data-dir "$data" --script "tests/scripts/$name.txt"
   rm -rf "$data"

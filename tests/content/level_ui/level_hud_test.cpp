@@ -152,7 +152,7 @@ TEST_F(LevelHudTest, EveryPanelButtonCallsItsAction) {
       hud.background->gameObject()->GetComponent<Image>()->color.a = 0.8f;
       hud.controlCanvas->SetActive(false);
       c.panel->SetActive(true);
-      Seconds(0.5f);
+      Seconds(c.panel == hud.completed ? 1.5f : 0.5f);  // the success panel's buttons rise after a second
     }
     FingerTap(Part(c.path));
     EXPECT_EQ(calls[c.action], 1);
