@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/parking/guide_arrows.h"
 #include "content/parking/markings.h"
 #include "content/parking/props.h"
 #include "content/parking/target_bay.h"
@@ -64,6 +65,7 @@ engine::GameObject* BuildLayout(const Layout& layout, const std::shared_ptr<cons
   BuildTargetBay(layout.target, root->transform());
   BuildParkedCars(layout, parkedCars, root->transform());
   BuildObstacles(layout, root->transform());
+  BuildGuideArrows(layout, root->transform());
   return root;
 }
 

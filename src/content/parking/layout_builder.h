@@ -12,7 +12,8 @@ namespace content::parking {
 // Builds a layout under `parent`, in the parent's space: a root named after the layout holding
 // the CarPosition (the start pose), the markings, the target bay with its triggers, the
 // GenerateRandomCars with its spots (filled with `parkedCars` on its first frame), the always
-// parked cars (templates of `parkedCars` taken in turn) and the obstacles.
+// parked cars (templates of `parkedCars` taken in turn), the obstacles and the guide arrows
+// along the route (see guide_arrows.h).
 // An empty child of `parent` named `name`, standing at `pose` in the parent's space.
 engine::GameObject* PosedChild(engine::Transform* parent, std::string name, const GroundPose& pose = {});
 
