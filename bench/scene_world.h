@@ -138,8 +138,10 @@ inline void AttachNoScreen(RenderSystem& renderer) {
 
 // Times frames of scene `scene` drawn by GL ES offscreen (llvmpipe), as a headless run with a
 // screenshot. glFinish waits for the driver's threads, so the wall time covers the drawing and
-// the CPU time mostly the submission.
-inline void TimeGlOffscreenFrames(benchmark::State& state, const SceneChoice& scene) {
+// the CPU time mostly the submission. `prepare`, when given, runs once the scene has settled,
+// before the timed frames (to move the car somewhere, or change what is drawn).
+inline void TimeGlOffscreenFrames(benchmark::State& state, const SceneChoice& scene,
+                                  const std::function<void()>& prepare = {}) {
   bool gl = false;
   SceneWorld world(scene, [&gl](RenderSystem& renderer) {
     renderer.SetOutput(RenderOutput::Create({.headless = true, .screenshot = true, .width = kWidth, .height = kHeight}));
@@ -149,6 +151,7 @@ inline void TimeGlOffscreenFrames(benchmark::State& state, const SceneChoice& sc
     state.SkipWithError("no offscreen GL ES 3.0 context");
     return;
   }
+  if (prepare) prepare();
   glFinish();
   for (auto _ : state) {
     world.Step();

@@ -50,13 +50,16 @@ TEST_F(MapFlow, QuittingTheGameOnTheMapKeepsWhatWasCollected) {
 }
 
 // The map has no end: a long wait shows no panel; the back key pauses, the settings open from
-// the pause panel and lead back to it, and leaving without a pickup pays nothing.
+// the pause panel and lead back to it, sending the game to the background pauses it, and leaving
+// without a pickup pays nothing.
 TEST_F(MapFlow, NothingEndsTheVisitAndLeavingEmptyHandedPaysNothing) {
   ASSERT_EQ(RunScript(kIntoAirport + "wait 40\nexpect-active LevelCanvas/ControlCanvas\n"
                           "expect-inactive LevelCanvas/GameOver\nexpect-inactive LevelCanvas/Completed\n"
                           "key escape\nwait 0.5\nexpect-active LevelCanvas/Pause\n"
                           "tap LevelCanvas/Pause/Settings\nwait 0.5\nexpect-active LevelCanvas/Settings\n"
                           "tap LevelCanvas/Settings/Back\nwait 0.5\nexpect-active LevelCanvas/Pause\n"
+                          "tap LevelCanvas/Pause/Continue\nwait 0.5\nexpect-active LevelCanvas/ControlCanvas\n"
+                          "background\nwait 0.5\nforeground\nexpect-active LevelCanvas/Pause\n"
                           "tap LevelCanvas/Pause/Continue\nwait 0.5\nexpect-active LevelCanvas/ControlCanvas\n" +
                           kToTheMenu,
                       Data()),

@@ -17,7 +17,7 @@ using engine::GameObject;
 constexpr float kGroundSize = 1600.0f;
 // The grass reaches on to the sky dome's foot wherever the car is on the map.
 constexpr float kGrassSize = 2600.0f;
-constexpr float kGrassY = -0.03f;
+constexpr float kGrassY = -0.06f;  // below the paving, see the markings
 constexpr float kCellSize = 300.0f;
 
 parking::GroundRect RectOf(const Area& a) { return {{a.cx(), a.cz()}, 0.0f, a.halfX(), a.halfZ()}; }

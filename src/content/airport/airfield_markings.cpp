@@ -8,10 +8,12 @@
 namespace content::airport {
 namespace {
 
-constexpr float kPaintY = 0.012f;
+// Paint lies this far above the paving, and the grass below it, so that the depth buffer still tells
+// them apart a few hundred metres away.
+constexpr float kPaintY = 0.03f;
 constexpr float kCellSize = 200.0f;
 // Paint farther than this is a line a pixel wide at most.
-constexpr float kDrawDistance = 420.0f;
+constexpr float kDrawDistance = 320.0f;
 enum Slot { kWhite, kYellow };
 
 // A runway's paint, laid out along its own axis: `from` is the middle of one threshold, `to` the
