@@ -12,9 +12,19 @@
 #include "engine/platform/image.h"
 #include "engine/platform/png.h"
 #include "engine/render/scene/camera.h"
+#include "engine/render/scene/render_output.h"
 #include "engine/render/scene/render_system.h"
 
 namespace content {
+
+// Gives the main render system an offscreen GL output of `width` x `height`, as a screenshot run
+// does; false when the machine has no offscreen GL (the test should skip).
+inline bool UseOffscreenGl(int width, int height) {
+  engine::RenderSystem::Main().SetOutput(
+      engine::RenderOutput::Create({.headless = true, .screenshot = true, .width = width, .height = height}));
+  const engine::RenderOutput* output = engine::RenderSystem::Main().output();
+  return output && output->backend() == engine::RenderBackend::GlOffscreen;
+}
 
 // Points `camera` from `eye` at `target`, draws a frame, saves it as <build>/<folder>/<name>.png
 // and returns the picture (a blank one of `width` x `height` when it could not be read back).

@@ -14,7 +14,6 @@
 #include "engine/core/world.h"
 #include "engine/render/scene/camera.h"
 #include "engine/render/scene/mesh_renderer.h"
-#include "engine/render/scene/render_output.h"
 #include "engine/render/scene/render_system.h"
 
 namespace content::airport {
@@ -34,12 +33,7 @@ void AllRenderers(const engine::Transform& at, std::vector<engine::MeshRenderer*
 class MapRenderTest : public testing::Test {
  protected:
   void SetUp() override {
-    engine::RenderSystem::Main().SetOutput(
-        engine::RenderOutput::Create({.headless = true, .screenshot = true, .width = kWidth, .height = kHeight}));
-    engine::RenderOutput* output = engine::RenderSystem::Main().output();
-    if (!output || output->backend() != engine::RenderBackend::GlOffscreen) {
-      GTEST_SKIP() << "no offscreen GL on this machine";
-    }
+    if (!UseOffscreenGl(kWidth, kHeight)) GTEST_SKIP() << "no offscreen GL on this machine";
     engine::World::Get().Reset();
   }
   void TearDown() override {
