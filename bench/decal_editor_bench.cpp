@@ -11,9 +11,6 @@
 #include "game/decals/decals_controller.h"
 #include "game/decals/decal_system_ui.h"
 #include "game/garage/customize.h"
-#include "game/menu/menu.h"
-#include "game/menu/ui_manager.h"
-#include "game/progression/first_car_detail.h"
 #include "scene_world.h"
 
 namespace engine {
@@ -44,18 +41,12 @@ void AddLayers(game::DecalsController& dc, int count) {
 
 void DecalEditorFrameGlOffscreen(benchmark::State& state) {
   bool gl = false;
-  SceneWorld menu(0, [&gl](RenderSystem& renderer) {
-    renderer.SetOutput(RenderOutput::Create(
-        {.headless = true, .screenshot = true, .width = bench::kWidth, .height = bench::kHeight}));
-    gl = renderer.output()->backend() == RenderBackend::GlOffscreen;
-  });
+  SceneWorld menu(0, bench::AttachGlOffscreen(gl));
   if (!gl) {
     state.SkipWithError("no offscreen GL ES 3.0 context");
     return;
   }
-  if (game::FirstCarDetail* market = game::FirstCarDetail::instance) market->gameObject()->SetActive(false);
-  if (game::UIManager* ui = game::UIManager::instance) ui->blueBackground->gameObject()->SetActive(false);
-  if (GameObject* holder = FindObjectByPath("Menu")) holder->GetComponent<game::Menu>()->CustomizeMenu();
+  bench::OpenGarage();
   for (int i = 0; i < 30; ++i) menu.Step();
   game::Customize* garage = game::Customize::instance;
   game::DecalsController* dc = game::DecalsController::instance;

@@ -68,19 +68,13 @@ namespace {
 // screenshot), its main screen up over the showroom: next to the parking frame.
 void GarageFrameGlOffscreen(benchmark::State& state) {
   bool gl = false;
-  SceneWorld menu(0, [&gl](RenderSystem& renderer) {
-    renderer.SetOutput(RenderOutput::Create(
-        {.headless = true, .screenshot = true, .width = bench::kWidth, .height = bench::kHeight}));
-    gl = renderer.output()->backend() == RenderBackend::GlOffscreen;
-  });
+  SceneWorld menu(0, bench::AttachGlOffscreen(gl));
   if (!gl) {
     state.SkipWithError("no offscreen GL ES 3.0 context");
     return;
   }
-  // The first run's marketplace is put away, the garage opened and its pictures taken.
-  if (game::FirstCarDetail* market = game::FirstCarDetail::instance) market->gameObject()->SetActive(false);
-  if (game::UIManager* ui = game::UIManager::instance) ui->blueBackground->gameObject()->SetActive(false);
-  if (GameObject* holder = FindObjectByPath("Menu")) holder->GetComponent<game::Menu>()->CustomizeMenu();
+  // The garage opened and its pictures taken.
+  bench::OpenGarage();
   for (int i = 0; i < 90; ++i) menu.Step();
   glFinish();
   for (auto _ : state) {

@@ -34,7 +34,10 @@
 #include "engine/runtime/headless_harness.h"
 #include "game/data/car_data_asset.h"
 #include "game/data/save_manager.h"
+#include "game/menu/menu.h"
 #include "game/menu/social_links.h"
+#include "game/menu/ui_manager.h"
+#include "game/progression/first_car_detail.h"
 
 namespace engine::bench {
 
@@ -136,6 +139,23 @@ inline void AttachNoScreen(RenderSystem& renderer) {
   renderer.SetOutput(RenderOutput::Create({.headless = true, .screenshot = false, .width = kWidth, .height = kHeight}));
 }
 
+// GL ES offscreen (llvmpipe) at 1280 x 720, as a headless run with a screenshot; `gl` says
+// whether the driver gave a context.
+inline std::function<void(RenderSystem&)> AttachGlOffscreen(bool& gl) {
+  return [&gl](RenderSystem& renderer) {
+    renderer.SetOutput(RenderOutput::Create({.headless = true, .screenshot = true, .width = kWidth, .height = kHeight}));
+    gl = renderer.output()->backend() == RenderBackend::GlOffscreen;
+  };
+}
+
+// The menu scene's garage opened: the first run's marketplace put away, the garage's button
+// pressed.
+inline void OpenGarage() {
+  if (game::FirstCarDetail* market = game::FirstCarDetail::instance) market->gameObject()->SetActive(false);
+  if (game::UIManager* ui = game::UIManager::instance) ui->blueBackground->gameObject()->SetActive(false);
+  if (GameObject* holder = FindObjectByPath("Menu")) holder->GetComponent<game::Menu>()->CustomizeMenu();
+}
+
 // Times frames of scene `scene` drawn by GL ES offscreen (llvmpipe), as a headless run with a
 // screenshot. glFinish waits for the driver's threads, so the wall time covers the drawing and
 // the CPU time mostly the submission. `prepare`, when given, runs once the scene has settled,
@@ -143,10 +163,7 @@ inline void AttachNoScreen(RenderSystem& renderer) {
 inline void TimeGlOffscreenFrames(benchmark::State& state, const SceneChoice& scene,
                                   const std::function<void()>& prepare = {}) {
   bool gl = false;
-  SceneWorld world(scene, [&gl](RenderSystem& renderer) {
-    renderer.SetOutput(RenderOutput::Create({.headless = true, .screenshot = true, .width = kWidth, .height = kHeight}));
-    gl = renderer.output()->backend() == RenderBackend::GlOffscreen;
-  });
+  SceneWorld world(scene, AttachGlOffscreen(gl));
   if (!gl) {
     state.SkipWithError("no offscreen GL ES 3.0 context");
     return;
