@@ -28,6 +28,7 @@ namespace {
 constexpr float kHandle = 58;
 constexpr float kTrackHeight = 40;
 constexpr float kRowHeight = 96;
+constexpr float kSwatch = 48;
 constexpr int kGradientWidth = 256;
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(engine::mathf::Clamp01(v) * 255.0f + 0.5f); }
@@ -98,16 +99,21 @@ engine::ui::Image* Gradient(RectTransform* background, std::string name, std::sh
 game::ColorPicker* BuildColourPicker(RectTransform* parent) {
   auto* picker = parent->gameObject()->AddComponent<game::ColorPicker>();
 
-  RectTransform* swatch = Place(Element("Swatch", parent), anchor::kTopRight, {-24, -12}, {72, 72});
-  AddImage(Layer("Ring", swatch, {-5, -5, -5, -5}), ThemeSprites::Get().Sprite(ThemeSprite::Circle), palette::kTrack);
-  picker->preview = AddImage(swatch, ThemeSprites::Get().Sprite(ThemeSprite::Circle), engine::Color::White());
+  // The picked colour, beside its caption, above the sliders.
+  RectTransform* top = StretchAcross(Element("Colour", parent), 1, 12, kSwatch, 26);
+  AddLabel(Stretch(Element("Caption", top), {0, 0, kSwatch + 10, 0}), "decal_colour",
+           Aligned(Bold(typography::kCaptionSize), engine::ui::TextAnchor::MiddleLeft));
+  RectTransform* swatch = Place(Element("Swatch", top), anchor::kRight, {0, 0}, {kSwatch, kSwatch});
+  AddImage(Layer("Ring", swatch, {-4, -4, -4, -4}), ThemeSprites::Get().Sprite(ThemeSprite::Circle), palette::kTrack);
+  picker->preview = AddImage(Layer("Colour", swatch), ThemeSprites::Get().Sprite(ThemeSprite::Circle), engine::Color::White());
 
-  SliderParts hue = ColourRow(parent, "Hue", "decal_hue", 12);
+  const float first = 12 + kSwatch + 4;
+  SliderParts hue = ColourRow(parent, "Hue", "decal_hue", first);
   Gradient(hue.background, "Colours", HueSprite(), engine::Color::White());
-  SliderParts saturation = ColourRow(parent, "Saturation", "decal_saturation", 12 + kRowHeight);
+  SliderParts saturation = ColourRow(parent, "Saturation", "decal_saturation", first + kRowHeight);
   picker->backgroundS1 = Gradient(saturation.background, "Grey", nullptr, engine::Color::White());
   picker->backgroundS2 = Gradient(saturation.background, "Full", RampSprite(), engine::Color{1, 0, 0, 1});
-  SliderParts value = ColourRow(parent, "Value", "decal_value", 12 + 2 * kRowHeight);
+  SliderParts value = ColourRow(parent, "Value", "decal_value", first + 2 * kRowHeight);
   picker->backgroundV1 = Gradient(value.background, "Dark", nullptr, engine::Color::Black());
   picker->backgroundV2 = Gradient(value.background, "Light", RampSprite(), engine::Color::White());
 

@@ -8,7 +8,6 @@
 #include "content/decal_editor/editor_layout.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -95,17 +94,21 @@ game::DecalSystemUI* BuildDecalEditor(engine::ui::RectTransform* screen, game::D
 }
 
 game::DecalSystemUI* AttachDecalEditor(engine::ui::RectTransform* decalCanvas, engine::GameObject* decalSystem,
-                                       game::Menu& menu) {
+                                       game::Menu& menu, game::Customize* garage) {
   auto* controller = decalSystem ? decalSystem->GetComponent<game::DecalsController>() : nullptr;
   if (!decalCanvas || !controller) {
     engine::Log::Info("the menu has no decal controller: the decal editor is left out");
     return nullptr;
   }
+  // The touch handler sits beside the controller, which takes it from there.
+  if (!controller->decalTouch) {
+    game::DecalTouch* touch = decalSystem->GetComponent<game::DecalTouch>();
+    controller->decalTouch = touch ? touch : decalSystem->AddComponent<game::DecalTouch>();
+  }
   game::DecalSystemUI* ui = BuildDecalEditor(decalCanvas, *controller, decalSystem);
   engine::Ref<game::DecalSystemUI> screenLogic(ui);
   engine::Ref<game::DecalsController> decals(controller);
-  engine::GameObject* garageObject = engine::FindObjectByPath("Garage");
-  if (auto* garage = garageObject ? garageObject->GetComponent<game::Customize>() : nullptr) {
+  if (garage) {
     engine::Ref<game::Customize> garageRef(garage);
     garage->openDecalEditor = [screenLogic, decals, garageRef] {
       game::DecalsController* dc = decals;

@@ -9,6 +9,7 @@ namespace engine {
 class GameObject;
 }
 namespace game {
+class Customize;
 class DecalsController;
 class DecalSystemUI;
 class Menu;
@@ -26,10 +27,10 @@ game::DecalSystemUI* BuildDecalEditor(engine::ui::RectTransform* screen, game::D
                                       engine::GameObject* holder);
 
 // The editor in the menu scene: its screen on `decalCanvas` for the controller on `decalSystem`
-// (nothing, with a warning, when that object has none), opened by the garage's decal button
+// (nothing, logged, when that object has none) and the touch handler beside the controller, opened by the garage's decal button
 // (which also hands the touch handler the garage camera) and closed by the menu's back button,
 // which drops a decal not paid for and then saves the layout.
 game::DecalSystemUI* AttachDecalEditor(engine::ui::RectTransform* decalCanvas, engine::GameObject* decalSystem,
-                                       game::Menu& menu);
+                                       game::Menu& menu, game::Customize* garage);
 
 }  // namespace content::decal_editor

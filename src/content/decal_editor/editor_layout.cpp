@@ -199,27 +199,29 @@ engine::ui::Button* LockButton(RectTransform* row, std::string name, char32_t ic
 void BuildEdit(EditorLayout& made, RectTransform* screen) {
   RectTransform* edit = Stretch(Element("Edit", screen));
   made.layerEditUI = edit->gameObject();
-  RectTransform* panel = Place(Element("Panel", edit), anchor::kRight, {-kEdge, -40}, {kColumnWidth, 840});
+  RectTransform* panel = Place(Element("Panel", edit), anchor::kRight, {-kEdge, -40}, {kColumnWidth, 880});
   PanelFace(panel);
   made.editTitle = Heading(panel, theme_icons::kPaintBrush, "decal_edit_title");
 
-  RectTransform* picker = StretchAcross(Element("Picker", panel), 1, 96, 320, 18);
+  RectTransform* picker = StretchAcross(Element("Picker", panel), 1, 96, 364, 18);
   AddImage(picker, nullptr, palette::kTrack.WithAlpha(0.6f))->cornerRadius = 18;
   made.colorPicker = BuildColourPicker(picker);
   made.colorPickerCard = picker->gameObject();
 
   // The mirror switch: a row with its caption and a tick box.
-  RectTransform* mirror = StretchAcross(Element("Mirror", panel), 1, 434, 88, 18);
+  RectTransform* mirror = StretchAcross(Element("Mirror", panel), 1, 478, 88, 18);
   AddShape(mirror, ThemeSprite::Card, palette::kCard, "Face");
   AddLabel(Stretch(Element("Caption", mirror), {24, 0, 110, 0}), "decal_mirror",
            Aligned(Bold(typography::kBodySize - 4), TextAnchor::MiddleLeft), IconPrefix(icons::kMirror));
   RectTransform* box = Place(Element("Box", mirror), anchor::kRight, {-18, 0}, {64, 64});
-  GameObject* tick = AddTickBox(box, false);
+  // The toggle shows and hides the tick itself.
+  GameObject* tick = AddTickBox(box, true);
   made.flipHToggle = mirror->gameObject()->AddComponent<engine::ui::Toggle>();
   made.flipHToggle->graphic = tick->GetComponentInChildren<engine::ui::Image>();
+  made.flipHToggle->SetIsOnWithoutNotify(false);
   made.flipHToggle->targetGraphic = mirror->Find("Face")->gameObject()->GetComponent<engine::ui::Image>();
 
-  RectTransform* locks = StretchAcross(Element("Locks", panel), 1, 540, 88, 24);
+  RectTransform* locks = StretchAcross(Element("Locks", panel), 1, 584, 88, 24);
   made.lockXButton = LockButton(locks, "LockX", icons::kArrowsH, "decal_lock_width", 0, made.lockXImg);
   made.lockYButton = LockButton(locks, "LockY", icons::kArrowsV, "decal_lock_height", 204, made.lockYImg);
 

@@ -254,7 +254,7 @@ void Buying(game::UIManager& ui, Customize* garage) {
 
 }  // namespace
 
-void BuildGarage(RectTransform* canvas, game::UIManager& ui, game::Menu& menu) {
+Customize* BuildGarage(RectTransform* canvas, game::UIManager& ui, game::Menu& menu) {
   GameObject* holder = GameObject::Create("Garage");
   holder->AddComponent<game::RentCarPart>();
   auto* garage = holder->AddComponent<Customize>();
@@ -288,6 +288,7 @@ void BuildGarage(RectTransform* canvas, game::UIManager& ui, game::Menu& menu) {
   menu.garageHooks.enableCameraRotation = [ref] {
     if (Customize* g = ref; g && g->camRotate) g->camRotate->EnableRotation();
   };
+  return garage;
 }
 
 }  // namespace content::garage

@@ -3,6 +3,7 @@
 #include "engine/ui/rect_transform.h"
 
 namespace game {
+class Customize;
 class Menu;
 class UIManager;
 }  // namespace game
@@ -15,13 +16,13 @@ namespace content::garage {
 // editor, each part screen's part buttons (a picture of the part, its price or a tick, the lock
 // icon, a frame round the part on the car), the plate and window-text buttons, the sliders,
 // the door and boot buttons, the buy button and its confirmation, and the menu's hooks for
-// leaving the garage screens.
+// leaving the garage screens. Returns the garage's controller.
 //
 // Paths (from the scene root): Canvas/Customize/Items/<Screen> for the part screens' buttons
 // (Spoiler, CarColor, Rim, Sticker, Plate, WindowText, Hood, Exhaust, Baggage, Suspension,
 // Camber, WindowColor, Grill, Decal); Canvas/<Screen>/Items/Parts/<i> for part i of a screen;
 // Canvas/Plate/Items/Set, .../Remove; Canvas/WindowText/Items/Set; Canvas/BuyPart/Buy;
 // Canvas/BuyPart/NotEnoughMoney; Canvas/BuyPopUp/Yes, .../No.
-void BuildGarage(engine::ui::RectTransform* canvas, game::UIManager& ui, game::Menu& menu);
+game::Customize* BuildGarage(engine::ui::RectTransform* canvas, game::UIManager& ui, game::Menu& menu);
 
 }  // namespace content::garage

@@ -142,6 +142,6 @@ void BuildDecalCanvas(MenuParts& parts) {
   parts.ui->decalCanvas = screen->gameObject();
 }
 
-void BuildGarageController(MenuParts& parts) { garage::BuildGarage(parts.canvas, *parts.ui, *parts.menu); }
+void BuildGarageController(MenuParts& parts) { parts.garage = garage::BuildGarage(parts.canvas, *parts.ui, *parts.menu); }
 
 }  // namespace content::menu

@@ -4,6 +4,7 @@
 #include "content/ui_kit/layout.h"
 
 namespace game {
+class Customize;
 class Gift;
 class LevelSelect;
 class Menu;
@@ -24,6 +25,7 @@ struct MenuParts {
   game::SettingsMenu* settings = nullptr;
   game::Gift* gift = nullptr;
   game::LevelSelect* levelSelect = nullptr;
+  game::Customize* garage = nullptr;  // set by BuildGarageController
   SceneConfig scenes;
 };
 

@@ -100,7 +100,7 @@ void BuildMenuScene() {
   BuildDecalCanvas(parts);
   BuildGarageController(parts);
   decal_editor::AttachDecalEditor(static_cast<RectTransform*>(parts.ui->decalCanvas->transform()),
-                                  parts.ui->decalSystem, *parts.menu);
+                                  parts.ui->decalSystem, *parts.menu, parts.garage);
   BuildLoadingScreen(parts);
 
   parts.menu->buyFirstCar = marketplace::FirstCarMarketplace();
