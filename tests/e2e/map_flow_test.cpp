@@ -22,11 +22,13 @@ const std::string kIntoAirport = kPastWelcome +
                                  "expect-inactive LevelCanvas/ControlCanvas/MoneyAnim\n";
 const std::string kGas = "LevelCanvas/ControlCanvas/Pedals/Gas";
 const std::string kBrake = "LevelCanvas/ControlCanvas/Pedals/Brake";
-// Straight down the service road with the gas held: the pickup 150 m ahead is reached after
-// about 11 s, and its floating text shows for a second; then the car stops.
-const std::string kCollectOnTheRoad = "press " + kGas + "\nwait 11.6\nexpect-active LevelCanvas/ControlCanvas/MoneyAnim\n" +
+// Straight down the service road with the gas held: the pickup 150 m ahead (the first one
+// placed, so the root "Money" a script finds) is reached after about 11 s and hides, its floating
+// text showing for a second; then the car stops.
+const std::string kCollectOnTheRoad = "expect-active Money\npress " + kGas + "\nwait 11.6\n" +
+                                      "expect-active LevelCanvas/ControlCanvas/MoneyAnim\nwait 2\n" +
                                       "release " + kGas + "\nhold " + kBrake + " 4\n" +
-                                      "expect-inactive LevelCanvas/ControlCanvas/MoneyAnim\n";
+                                      "expect-inactive Money\nexpect-inactive LevelCanvas/ControlCanvas/MoneyAnim\n";
 const std::string kPause = "tap LevelCanvas/ControlCanvas/Corner/Pause\nwait 0.5\nexpect-active LevelCanvas/Pause\n";
 const std::string kToTheMenu = kPause + "tap LevelCanvas/Pause/MainMenu\nwait 2\nexpect-scene 0\n";
 
