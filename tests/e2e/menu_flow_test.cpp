@@ -108,10 +108,10 @@ TEST_F(MenuFlow, AFinishedLevelIsPlayedAgainFromTheLevelGrid) {
   ASSERT_EQ((*Record(Data(), "gd"))["unlockedParking"], 2);
 
   ASSERT_EQ(RunScript("wait 1\ntap Canvas/DownMenu/Play\nwait 1\ntap Canvas/GameMode/Parking/Levels\nwait 1\n"
-                      "expect-active Canvas/LevelGrid\nexpect-active Canvas/LevelGrid/Level1/Tick\n"
-                      "expect-active Canvas/LevelGrid/Level3/Lock\n"
-                      "tap Canvas/LevelGrid/Level3\nwait 1\nexpect-scene 0\n"  // locked: nothing
-                      "tap Canvas/LevelGrid/Level1\nwait 2\n" + park,
+                      "expect-active Canvas/LevelGrid\nexpect-active Canvas/LevelGrid/Grid/Level1/Tick\n"
+                      "expect-active Canvas/LevelGrid/Grid/Level3/Lock\n"
+                      "tap Canvas/LevelGrid/Grid/Level3\nwait 1\nexpect-scene 0\n"  // locked: nothing
+                      "tap Canvas/LevelGrid/Grid/Level1\nwait 2\n" + park,
                       Data()),
             0)
       << last.output;

@@ -1,5 +1,6 @@
 #include "content/level_ui/level_hud.h"
 
+#include "content/level_ui/guide_notices.h"
 #include "content/level_ui/hud_parts.h"
 #include "content/level_ui/panel_pop_in.h"
 #include "content/level_ui/timed_readouts.h"
@@ -32,6 +33,7 @@ LevelHud BuildLevelHud(const LevelHudOptions& options, const LevelActions& actio
   parts.canvas = static_cast<RectTransform*>(root->transform());
 
   BuildControlCanvas(parts);
+  if (options.guideBanner) BuildGuideBanner(parts);
   BuildBackground(parts);
   BuildPausePanel(parts);
   BuildFailurePanel(parts);

@@ -52,6 +52,8 @@ struct LevelHudOptions {
   // Whether the speedometer has the parking hint under it: how far the car still has to go into
   // the bay, and a green "in the bay" once it is within the lines.
   bool bayHint = false;
+  // Whether the level opens with the tip to follow the guide arrows to the bay (parking).
+  bool guideBanner = false;
   // Whether the screen has a clock of the time left (minutes ":" seconds) beside the speedometer,
   // for the timed modes.
   bool clock = false;

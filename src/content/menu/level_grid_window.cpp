@@ -1,7 +1,8 @@
 // The level grid: a window over the mode choice with a page of fifteen level buttons (five by
-// three), each with its number, the money it pays and a tick once finished or a lock until
-// reached; arrows and the page number under the grid, and the back button to the mode choice.
-// The LevelGrid component on the window fills the buttons for the mode shown.
+// three, laid out by a grid layout that gives tall screens smaller cells), each with its number,
+// the money it pays and a tick once finished or a lock until reached; arrows and the page number
+// under the grid, and the back button to the mode choice. The LevelGrid component on the window
+// fills the buttons for the mode shown.
 
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "game/data/scene_numbers.h"
 #include "game/levels/level_data.h"
 #include "game/menu/level_button.h"
+#include "engine/ui/grid_layout_group.h"
+#include "game/menu/behaviours/set_content_size.h"
 #include "game/menu/level_grid.h"
 #include "game/menu/menu.h"
 #include "game/menu/ui_manager.h"
@@ -33,13 +36,27 @@ constexpr Vector2 kButtonSize{184, 164};
 constexpr Vector2 kButtonGap{30, 26};
 constexpr float kGridCentreY = -6;
 
-// One level button, at its place in the page (k in reading order).
-game::LevelButton* LevelButtonAt(game::LevelGrid* grid, RectTransform* window, int k) {
-  const int column = k % kColumns, row = k / kColumns;
-  ButtonParts face = FaceButton("Level" + std::to_string(k + 1), window, ThemeSprite::ButtonSquare, palette::kCardSelected);
-  const float x = (static_cast<float>(column) - (kColumns - 1) / 2.0f) * (kButtonSize.x + kButtonGap.x);
-  const float y = kGridCentreY + (1 - row) * (kButtonSize.y + kButtonGap.y);
-  Place(face.rect, anchor::kCenter, {x, y}, kButtonSize);
+// The grid the buttons sit in, in reading order: five columns of kButtonSize cells (smaller on
+// tall screens, see SetContentSize), centred in the space of three rows.
+RectTransform* ButtonGrid(RectTransform* window) {
+  constexpr int kRows = game::LevelGrid::kPerPage / kColumns;
+  const Vector2 size(kColumns * kButtonSize.x + (kColumns - 1) * kButtonGap.x,
+                     kRows * kButtonSize.y + (kRows - 1) * kButtonGap.y);
+  RectTransform* area = Place(Element("Grid", window), anchor::kCenter, {0, kGridCentreY}, size);
+  auto* layout = area->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
+  layout->cellSize = kButtonSize;
+  layout->spacing = kButtonGap;
+  layout->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+  layout->constraintCount = kColumns;
+  layout->childAlignment = engine::ui::TextAnchor::MiddleCenter;
+  area->gameObject()->AddComponent<game::SetContentSize>();
+  return area;
+}
+
+// One level button, the k-th in the grid (reading order).
+game::LevelButton* LevelButtonAt(game::LevelGrid* grid, RectTransform* area, int k) {
+  ButtonParts face = FaceButton("Level" + std::to_string(k + 1), area, ThemeSprite::ButtonSquare, palette::kCardSelected);
+  face.rect->setSizeDelta(kButtonSize);
   OnClick(face.button, grid, &game::LevelGrid::Play, k);
 
   auto* button = face.rect->gameObject()->AddComponent<game::LevelButton>();
@@ -104,7 +121,9 @@ void BuildLevelGridPanel(MenuParts& parts) {
   RectTransform* heading = Place(Element("Mode", window.root), anchor::kTop, {0, -98}, {900, 60});
   grid->title = AddText(heading, "", Bold(typography::kHeadingSize - 6, palette::kHighlight));
   grid->title->wrap = false;
-  for (int k = 0; k < game::LevelGrid::kPerPage; ++k) grid->buttons.emplace_back(LevelButtonAt(grid, window.root, k));
+  RectTransform* area = ButtonGrid(window.root);
+  for (int k = 0; k < game::LevelGrid::kPerPage; ++k) grid->buttons.emplace_back(LevelButtonAt(grid, area, k));
+  area->gameObject()->GetComponent<engine::ui::GridLayoutGroup>()->ApplyLayout();
   PageRow(grid, window.root);
 
   FinishPopUp(parts, window.root, &game::Menu::BackLevels);

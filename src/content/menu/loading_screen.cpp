@@ -1,5 +1,6 @@
 // The loading screen shown while a mode's scene loads: the scenery, the game's title, a
-// "Loading" caption over the progress bar the loading routine fills, and a driving tip.
+// pulsing "Loading" caption beside a spinning steering wheel over the progress bar the loading
+// routine fills, and a driving tip.
 
 #include "content/menu/menu_parts.h"
 #include "content/theme/icons.h"
@@ -7,6 +8,8 @@
 #include "content/ui_kit/panels.h"
 #include "content/ui_kit/scenery.h"
 #include "engine/core/game_object.h"
+#include "game/menu/behaviours/alpha_anim.h"
+#include "game/menu/behaviours/rotate_ui.h"
 #include "game/menu/ui_manager.h"
 
 namespace content::menu {
@@ -22,7 +25,11 @@ void BuildLoadingScreen(MenuParts& parts) {
   RectTransform* title = Place(Element("Title", screen), anchor::kBottom, {0, 720}, {1400, 140});
   AddLabel(title, "game_title", Bold(typography::kTitleSize + 16));
   RectTransform* caption = Place(Element("Caption", screen), anchor::kBottom, {0, 196}, {900, 64});
-  AddLabel(caption, "loading", Bold(typography::kHeadingSize - 8), IconPrefix(theme::icons::kCar))->wrap = false;
+  AddLabel(caption, "loading", Bold(typography::kHeadingSize - 8))->wrap = false;
+  caption->gameObject()->AddComponent<game::AlphaAnim>();
+  RectTransform* wheel = Place(Element("Spinner", screen), anchor::kBottom, {-210, 196}, {64, 64});
+  AddIcon(wheel, theme::icons::kSteeringWheel, typography::kHeadingSize - 8);
+  wheel->gameObject()->AddComponent<game::RotateUI>()->time = 2.0f;
 
   BarParts bar = ProgressBar("Bar", screen, palette::kAccent, 0);
   Place(bar.root, anchor::kBottom, {0, 130}, {900, 52});

@@ -1,5 +1,6 @@
 #include "content/scenes/level_scene_parts.h"
 
+#include "content/level_ui/guide_notices.h"
 #include "content/ui_kit/buttons.h"
 #include "engine/core/game_object.h"
 #include "engine/render/scene/camera.h"
@@ -38,6 +39,7 @@ game::CameraController* BuildChaseCamera(const level_ui::LevelHud& hud, const en
   drag->camController = controller;
   controller->m_drag = drag;
   ui_kit::OnClick(hud.viewButton, drag, &game::MobileDrag::NextCam);
+  level_ui::BindViewToast(hud, drag);
   return controller;
 }
 

@@ -28,6 +28,7 @@ void BuildParkingScene() {
   level_scene::LevelScene scene;
   scene.buildWorld = [] { parking::BuildParkingWorld(); };
   scene.sky = parking::kSkyColor;  // the default screens are the parking ones
+  scene.screens.guideBanner = true;  // follow the arrows to the bay
   scene.screens.bayHint = true;    // how far the car still has to go into the bay
   level_scene::BuildLevelScene<GameManagerParking>(
       scene, [](GameManagerParking& manager, const level_ui::LevelHud& hud) {
