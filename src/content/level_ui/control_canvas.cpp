@@ -37,6 +37,7 @@ constexpr Vector2 kBrakeSize{112, 150};
 constexpr Vector2 kGearSize{112, 132};
 constexpr float kHandbrakeSize = 108;
 constexpr float kStackGap = 14;
+constexpr char32_t kRaisedHand = 0xF256;  // the handbrake beside the gear lever
 
 constexpr float kWheelSize = 400;
 constexpr float kArrowSize = 200;
@@ -107,13 +108,18 @@ GearSwitch BuildGearSwitch(RectTransform* group, ControlUI* controls) {
 }
 
 // The round handbrake button with the parking-brake letter, above the brake's place beside the
-// gas pedal.
-engine::ui::Button* BuildHandbrake(RectTransform* group, ControlUI* controls) {
+// gas pedal. Beside the gear lever, whose P is the park position, it shows a raised hand instead.
+engine::ui::Button* BuildHandbrake(RectTransform* group, ControlUI* controls, bool besideLever) {
   ControlParts handbrake = RoundControl("Handbrake", group, 0);
   Place(handbrake.rect, anchor::kBottomRight,
         {ControlUI::kBrakeBesideGas - (kBrakeSize.x - kHandbrakeSize) * 0.5f, kBrakeSize.y + kStackGap},
         {kHandbrakeSize, kHandbrakeSize});
-  AddLabel(Layer("Label", handbrake.rect), "hud_handbrake", Bold(54, Color::FromBytes(255, 120, 120)))->wrap = false;
+  const Color red = Color::FromBytes(255, 120, 120);
+  if (besideLever) {
+    AddIcon(Layer("Label", handbrake.rect), kRaisedHand, 50, red);
+  } else {
+    AddLabel(Layer("Label", handbrake.rect), "hud_handbrake", Bold(54, red))->wrap = false;
+  }
   BindPress(handbrake.button, controls, &ControlUI::Handbrake, &ControlUI::HandbrakeOff);
   return handbrake.button;
 }
@@ -206,7 +212,7 @@ void BuildControlCanvas(HudParts& parts) {
     BindPress(brake, ui, &ControlUI::Brake, &ControlUI::BrakeOff);
     gear = BuildGearSwitch(group, ui);
   }
-  engine::ui::Button* handbrake = BuildHandbrake(group, ui);
+  engine::ui::Button* handbrake = BuildHandbrake(group, ui, parts.options.gearLever);
 
   auto* keys = holder->AddComponent<game::KeyboardDriving>();
   keys->gas = gas->gameObject();

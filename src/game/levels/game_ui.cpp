@@ -33,6 +33,9 @@ void GameUI::SetGear(int value) {
   gear = value;
   if (value == kPark) pedals::ShowLight(pArrow, false);
   pedals::ShowLight(reverse, value == kReverse);
+  // The scene's ControlUI (which chooses the steering and resets the car) hears the direction
+  // too: the chase view reads it there to look back in reverse.
+  if (ControlUI* controls = ControlUI::instance) controls->gear = value == kReverse;
 }
 
 void GameUI::Gas() {

@@ -50,7 +50,8 @@ class GameUI : public engine::Component {
   int gear = kDrive;
 
   int Gear() const { return gear; }
-  // Stores the gear; park hides the park hint arrow, reverse alone shows the reversing light.
+  // Stores the gear; park hides the park hint arrow, reverse alone shows the reversing light
+  // (and sets the scene's ControlUI to reverse, for the chase view).
   void SetGear(int value);
 
   void Gas();

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/slider.h"
 #include "game/data/save_manager.h"
+#include "game/driving/control_ui.h"
 #include "game/driving/driving_test_world.h"
 #include "game/levels/game_ui.h"
 #include "game/driving/gear.h"
@@ -62,6 +63,16 @@ TEST_F(GameUITest, GearDecidesWhatTheGasPedalWritesAndTheReversingLight) {
     EXPECT_EQ(ui->pArrow->activeSelf(), c.parkArrow) << c.gear;
     ui->GasOff();
     EXPECT_EQ(car->gas + car->gasBack, 0.0f);
+  }
+}
+
+TEST_F(GameUITest, TheSceneControlUIFollowsReverseForTheChaseView) {
+  auto* controls = GameObject::Create("Controls")->AddComponent<ControlUI>();
+  Frames();
+  for (int gear : {GameUI::kReverse, GameUI::kDrive, GameUI::kReverse, GameUI::kNeutral, GameUI::kReverse,
+                   GameUI::kPark}) {
+    ui->SetGear(gear);
+    EXPECT_EQ(controls->gear, gear == GameUI::kReverse) << gear;
   }
 }
 
