@@ -7,6 +7,7 @@
 #include "content/car/drivable_car.h"
 #include "content/parking/parking_world.h"
 #include "game/data/const.h"
+#include "game/levels/bay_triggers.h"
 
 namespace content::parking {
 
@@ -72,6 +73,58 @@ std::vector<GroundRect> CarBodyBoxesAt(const std::vector<GroundRect>& local, con
     boxes.push_back({pose.Local(r.center.x, r.center.y), pose.heading + r.heading, r.halfWidth, r.halfLength});
   }
   return boxes;
+}
+
+std::string Describe(const GroundPose& p) {
+  return "(" + std::to_string(p.x) + ", " + std::to_string(p.z) + ") heading " + std::to_string(p.heading);
+}
+
+RouteSweep SweepRoute(const SampledRoute& route, const std::vector<PlanBox>& obstacles) {
+  RouteSweep sweep;
+  for (std::size_t i = 0; i < route.samples.size(); ++i) {
+    const GroundPose& pose = route.samples[i].car;
+    Nearest nearest = NearestTo(CarFootprint(pose), obstacles);
+    if (nearest.gap < sweep.worst) {
+      sweep.worst = nearest.gap;
+      sweep.where = Describe(pose) + " near " + nearest.what;
+    }
+    if (i == 0 || !sweep.tooTight.empty()) continue;
+    const GroundPose& previous = route.samples[i - 1].car;
+    float travelled = glm::distance(RearAxleOf(previous), RearAxleOf(pose));
+    float turned = std::abs(HeadingDifference(previous.heading, pose.heading)) * engine::mathf::Deg2Rad;
+    if (turned > travelled / kMinTurnRadius + 1e-3f) sweep.tooTight = Describe(pose);
+  }
+  return sweep;
+}
+
+TriggerFlags SweepTriggerFlags(const SampledRoute& route, const std::vector<GroundRect>& body,
+                               const GroundRect& front, const GroundRect& back) {
+  const GroundRect triggers[2] = {front, back};
+  bool flags[2] = {false, false};
+  std::vector<bool> inside(body.size() * 2, false);
+  for (const RouteSample& sample : route.samples) {
+    std::vector<GroundRect> boxes = CarBodyBoxesAt(body, sample.car);
+    for (std::size_t b = 0; b < boxes.size(); ++b) {
+      for (int t = 0; t < 2; ++t) {
+        bool now = Overlaps(boxes[b], triggers[t]);
+        if (now != inside[b * 2 + t]) flags[t] = now;
+        inside[b * 2 + t] = now;
+      }
+    }
+  }
+  return {flags[0], flags[1]};
+}
+
+void ExpectWithinLines(const std::vector<GroundRect>& boxes, const engine::GameObject& lines) {
+  const auto* outline = lines.GetComponent<game::BayOutline>();
+  ASSERT_NE(outline, nullptr) << lines.name;
+  for (const GroundRect& box : boxes) {
+    for (const Vector2& corner : box.Corners()) {
+      Vector3 local = lines.transform()->InverseTransformPoint({corner.x, 0.0f, corner.y});
+      EXPECT_LE(std::abs(local.x), outline->halfWidth + game::BayOutline::kTolerance) << "across a side line";
+      EXPECT_LE(std::abs(local.z), outline->halfLength + game::BayOutline::kTolerance) << "over an end line";
+    }
+  }
 }
 
 }  // namespace content::parking

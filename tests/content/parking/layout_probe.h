@@ -6,6 +6,7 @@
 
 #include "content/parking/ground_geometry.h"
 #include "content/parking/layout_def.h"
+#include "content/parking/route.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/primitive_colliders.h"
 
@@ -41,5 +42,30 @@ Nearest NearestTo(const GroundRect& rect, const std::vector<PlanBox>& obstacles)
 std::vector<GroundRect> CarBodyBoxes();
 // Those boxes with the car at `pose`.
 std::vector<GroundRect> CarBodyBoxesAt(const std::vector<GroundRect>& local, const GroundPose& pose);
+
+// "(x, z) heading h", for messages.
+std::string Describe(const GroundPose& pose);
+
+// The car's footprint swept along a route: the closest it comes to an obstacle (and where), and
+// the first place it turns tighter than kMinTurnRadius (empty when nowhere).
+struct RouteSweep {
+  float worst = 1e9f;
+  std::string where;
+  std::string tooTight;
+};
+RouteSweep SweepRoute(const SampledRoute& route, const std::vector<PlanBox>& obstacles);
+
+// Which of a bay's two trigger flags are set once the car's body boxes (CarBodyBoxes) have been
+// swept along the route, as the triggers keep them: a box entering sets, any one leaving clears.
+struct TriggerFlags {
+  bool front = false;
+  bool back = false;
+};
+TriggerFlags SweepTriggerFlags(const SampledRoute& route, const std::vector<GroundRect>& body,
+                               const GroundRect& front, const GroundRect& back);
+
+// Fails the test when a corner of the body boxes lies outside the bay lines (the BayOutline on
+// `lines`) by more than their tolerance.
+void ExpectWithinLines(const std::vector<GroundRect>& boxes, const engine::GameObject& lines);
 
 }  // namespace content::parking

@@ -72,10 +72,6 @@ class ParkingLayoutTest : public testing::TestWithParam<int> {
   std::vector<PlanBox> obstacles;  // world, layout and every parked-car footprint
 };
 
-std::string Describe(const GroundPose& p) {
-  return "(" + std::to_string(p.x) + ", " + std::to_string(p.z) + ") heading " + std::to_string(p.heading);
-}
-
 TEST_P(ParkingLayoutTest, HoldsOneOfEachPartAndOnlyObstacleColliders) {
   EXPECT_EQ(root->name, layout->name);
   GameObject* start = Single<game::CarPosition>();
@@ -178,57 +174,22 @@ TEST_P(ParkingLayoutTest, RouteIsDrivable) {
   SampledRoute route = SampleRoute(layout->start, layout->route, layout->target.pose, kRouteStep);
   ASSERT_TRUE(route.error.empty()) << route.error;
   ASSERT_GE(route.samples.size(), 2u);
-  const float clearance = RouteClearance(Level());
-  float worst = 1e9f;
-  std::string where;
-  for (std::size_t i = 0; i < route.samples.size(); ++i) {
-    const GroundPose& pose = route.samples[i].car;
-    Nearest nearest = NearestTo(CarFootprint(pose), obstacles);
-    if (nearest.gap < worst) {
-      worst = nearest.gap;
-      where = Describe(pose) + " near " + nearest.what;
-    }
-    if (i == 0) continue;
-    const GroundPose& previous = route.samples[i - 1].car;
-    float travelled = glm::distance(RearAxleOf(previous), RearAxleOf(pose));
-    float turned = std::abs(HeadingDifference(previous.heading, pose.heading)) * engine::mathf::Deg2Rad;
-    ASSERT_LE(turned, travelled / kMinTurnRadius + 1e-3f) << "too tight a turn at " << Describe(pose);
-  }
-  EXPECT_GE(worst, clearance) << "closest at " << where;
+  const RouteSweep sweep = SweepRoute(route, obstacles);
+  EXPECT_EQ(sweep.tooTight, "") << "too tight a turn";
+  EXPECT_GE(sweep.worst, RouteClearance(Level())) << "closest at " << sweep.where;
 }
 
 TEST_P(ParkingLayoutTest, DrivingInLeavesBothTriggerFlagsSet) {
-  // As the bay's triggers keep their flags: a body box entering sets, any one leaving clears.
   std::vector<GroundRect> body = CarBodyBoxes();
   ASSERT_FALSE(body.empty());
-  GroundRect triggers[2] = {TriggerPlan(Single<game::TriggerFront>()), TriggerPlan(Single<game::TriggerBack>())};
-  bool flags[2] = {false, false};
-  std::vector<bool> inside(body.size() * 2, false);
   SampledRoute route = SampleRoute(layout->start, layout->route, layout->target.pose, kRouteStep);
   ASSERT_TRUE(route.error.empty()) << route.error;
-  for (const RouteSample& sample : route.samples) {
-    std::vector<GroundRect> boxes = CarBodyBoxesAt(body, sample.car);
-    for (std::size_t b = 0; b < boxes.size(); ++b) {
-      for (int t = 0; t < 2; ++t) {
-        bool now = Overlaps(boxes[b], triggers[t]);
-        if (now != inside[b * 2 + t]) flags[t] = now;
-        inside[b * 2 + t] = now;
-      }
-    }
-  }
-  EXPECT_TRUE(flags[0]) << "front";
-  EXPECT_TRUE(flags[1]) << "back";
+  const TriggerFlags flags = SweepTriggerFlags(route, body, TriggerPlan(Single<game::TriggerFront>()),
+                                               TriggerPlan(Single<game::TriggerBack>()));
+  EXPECT_TRUE(flags.front) << "front";
+  EXPECT_TRUE(flags.back) << "back";
   // And where the route ends, the car's body is within the painted lines.
-  GameObject* lines = Single<game::BayOutline>();
-  const auto* outline = lines->GetComponent<game::BayOutline>();
-  const engine::Transform* frame = lines->transform();
-  for (const GroundRect& box : CarBodyBoxesAt(body, route.samples.back().car)) {
-    for (const Vector2& corner : box.Corners()) {
-      Vector3 local = frame->InverseTransformPoint({corner.x, 0.0f, corner.y});
-      EXPECT_LE(std::abs(local.x), outline->halfWidth + game::BayOutline::kTolerance) << "across a side line";
-      EXPECT_LE(std::abs(local.z), outline->halfLength + game::BayOutline::kTolerance) << "over an end line";
-    }
-  }
+  ExpectWithinLines(CarBodyBoxesAt(body, route.samples.back().car), *Single<game::BayOutline>());
 }
 
 std::string LevelName(const testing::TestParamInfo<int>& info) {

@@ -43,9 +43,7 @@ constexpr float kPostClearance = 0.25f;
 constexpr float kSteadyPace = 8.0f;  // m/s
 constexpr float kTimeShare = 0.8f;
 
-std::string Describe(const GroundPose& p) {
-  return "(" + std::to_string(p.x) + ", " + std::to_string(p.z) + ") heading " + std::to_string(p.heading);
-}
+using parking::Describe;
 
 // Where the car's middle is relative to a gate: `along` its heading (positive past it) and
 // `across` it (positive to its right).

@@ -34,6 +34,8 @@ using engine::GameObject;
 using parking::CarBodyBoxes;
 using parking::CarBodyBoxesAt;
 using parking::CarFootprint;
+using parking::Describe;
+using parking::ExpectWithinLines;
 using parking::GroundRect;
 using parking::Nearest;
 using parking::NearestTo;
@@ -53,10 +55,6 @@ float RouteClearance(int level) {
   if (level <= 7) return 0.25f;
   if (level <= 10) return 0.15f;
   return 0.1f;
-}
-
-std::string Describe(const GroundPose& p) {
-  return "(" + std::to_string(p.x) + ", " + std::to_string(p.z) + ") heading " + std::to_string(p.heading);
 }
 
 // The parked cars a lot can hold: every spot (all filled) and every always-parked bay.
@@ -197,45 +195,14 @@ TEST_P(TimedLayoutTest, EveryRouteIsDrivableAndEndsWithinItsBay) {
     parking::SampledRoute route = parking::SampleRoute(RouteStart(r), layout->routes[r], layout->bays[r].pose, kRouteStep);
     ASSERT_TRUE(route.error.empty()) << route.error;
     ASSERT_GE(route.samples.size(), 2u);
-    float worst = 1e9f;
-    std::string where;
-    GroundRect triggers[2] = {TriggerPlan(SingleUnder<game::TriggerFront>(Bay(r))),
-                              TriggerPlan(SingleUnder<game::TriggerBack>(Bay(r)))};
-    bool flags[2] = {false, false};
-    std::vector<bool> inside(body.size() * 2, false);
-    for (std::size_t i = 0; i < route.samples.size(); ++i) {
-      const GroundPose& pose = route.samples[i].car;
-      Nearest nearest = NearestTo(CarFootprint(pose), obstacles);
-      if (nearest.gap < worst) {
-        worst = nearest.gap;
-        where = Describe(pose) + " near " + nearest.what;
-      }
-      // The bay's triggers keep their flags: a body box entering sets, any one leaving clears.
-      std::vector<GroundRect> boxes = CarBodyBoxesAt(body, pose);
-      for (std::size_t b = 0; b < boxes.size(); ++b) {
-        for (int t = 0; t < 2; ++t) {
-          bool now = parking::Overlaps(boxes[b], triggers[t]);
-          if (now != inside[b * 2 + t]) flags[t] = now;
-          inside[b * 2 + t] = now;
-        }
-      }
-      if (i == 0) continue;
-      const GroundPose& previous = route.samples[i - 1].car;
-      float travelled = glm::distance(parking::RearAxleOf(previous), parking::RearAxleOf(pose));
-      float turned = std::abs(parking::HeadingDifference(previous.heading, pose.heading)) * engine::mathf::Deg2Rad;
-      ASSERT_LE(turned, travelled / parking::kMinTurnRadius + 1e-3f) << "too tight a turn at " << Describe(pose);
-    }
-    EXPECT_GE(worst, clearance) << "closest at " << where;
-    EXPECT_TRUE(flags[0] && flags[1]) << "front " << flags[0] << ", back " << flags[1];
-    GameObject* lines = SingleUnder<game::BayOutline>(Bay(r));
-    const auto* outline = lines->GetComponent<game::BayOutline>();
-    for (const GroundRect& box : CarBodyBoxesAt(body, route.samples.back().car)) {
-      for (const Vector2& corner : box.Corners()) {
-        Vector3 local = lines->transform()->InverseTransformPoint({corner.x, 0.0f, corner.y});
-        EXPECT_LE(std::abs(local.x), outline->halfWidth + game::BayOutline::kTolerance) << "across a side line";
-        EXPECT_LE(std::abs(local.z), outline->halfLength + game::BayOutline::kTolerance) << "over an end line";
-      }
-    }
+    const parking::RouteSweep sweep = parking::SweepRoute(route, obstacles);
+    EXPECT_EQ(sweep.tooTight, "") << "too tight a turn";
+    EXPECT_GE(sweep.worst, clearance) << "closest at " << sweep.where;
+    const parking::TriggerFlags flags =
+        parking::SweepTriggerFlags(route, body, TriggerPlan(SingleUnder<game::TriggerFront>(Bay(r))),
+                                   TriggerPlan(SingleUnder<game::TriggerBack>(Bay(r))));
+    EXPECT_TRUE(flags.front && flags.back) << "front " << flags.front << ", back " << flags.back;
+    ExpectWithinLines(CarBodyBoxesAt(body, route.samples.back().car), *SingleUnder<game::BayOutline>(Bay(r)));
   }
 }
 

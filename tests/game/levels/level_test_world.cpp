@@ -60,8 +60,6 @@ SaveManager* LevelTestWorld::NewSave(int selectedLevel, int unlockedParking) {
   return save;
 }
 
-namespace {
-
 engine::BoxCollider* Box(const std::string& name, Transform* parent, const Vector3& position, const Vector3& size) {
   GameObject* object = GameObject::Create(name, parent);
   object->transform()->setLocalPosition(position);
@@ -69,6 +67,8 @@ engine::BoxCollider* Box(const std::string& name, Transform* parent, const Vecto
   box->setSize(size);
   return box;
 }
+
+namespace {
 
 template <class T>
 void Marker(const std::string& name, Transform* parent, const Vector3& position) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
+#include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/scratch_directory.h"
@@ -104,6 +105,10 @@ class ParkingTest : public LevelTestWorld {
                      *settingsPanel = nullptr, *controls = nullptr;
   engine::ui::Text *earningText = nullptr, *bonusText = nullptr, *totalText = nullptr, *rankText = nullptr;
 };
+
+// A box collider on a new object under `parent`, at `position` in its space.
+engine::BoxCollider* Box(const std::string& name, engine::Transform* parent, const engine::Vector3& position,
+                         const engine::Vector3& size);
 
 // A UI element of a hand-built level screen, and a text on one (reading "-" until written).
 engine::ui::RectTransform* Element(const std::string& name, engine::Transform* parent, bool active = true);

@@ -21,14 +21,6 @@ using engine::ui::RectTransform;
 
 namespace {
 
-engine::BoxCollider* Box(const std::string& name, Transform* parent, const Vector3& position, const Vector3& size) {
-  GameObject* object = GameObject::Create(name, parent);
-  object->transform()->setLocalPosition(position);
-  auto* box = object->AddComponent<engine::BoxCollider>();
-  box->setSize(size);
-  return box;
-}
-
 template <class T>
 void Trigger(const std::string& name, Transform* bay, float z) {
   engine::BoxCollider* box = Box(name, bay, {0, 0, z}, {3, 2, 0.6f});
