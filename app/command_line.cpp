@@ -109,6 +109,8 @@ std::string UsageText() {
       "usage: marvek [options]\n"
       "       marvek save decode FILE\n"
       "       marvek save encode ID JSONFILE [--data-dir DIR]\n"
+      "       marvek livery export FILE [--data-dir DIR]\n"
+      "       marvek livery import FILE [--data-dir DIR]\n"
       "\n"
       "options:\n";
   for (const OptionRow& option : OptionTable()) {
@@ -121,17 +123,21 @@ std::string UsageText() {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   Options o;
-  if (!args.empty() && args[0] == "save") {
+  if (!args.empty() && (args[0] == "save" || args[0] == "livery")) {
+    std::vector<std::string>& words = args[0] == "save" ? o.saveCommand : o.liveryCommand;
     for (std::size_t i = 1; i < args.size(); ++i) {
       if (args[i] == "--data-dir") {
         if (i + 1 >= args.size()) return {std::nullopt, "--data-dir needs a directory"};
         if (std::string error = NotEmpty("--data-dir", args[++i], "a directory", o.dataDir); !error.empty())
           return {std::nullopt, error};
       } else {
-        o.saveCommand.push_back(args[i]);
+        words.push_back(args[i]);
       }
     }
-    if (o.saveCommand.empty()) return {std::nullopt, "save needs a command: decode or encode"};
+    if (words.empty()) {
+      return {std::nullopt, args[0] == "save" ? "save needs a command: decode or encode"
+                                               : "livery needs a command: export or import"};
+    }
     return {o, {}};
   }
   for (std::size_t i = 0; i < args.size(); ++i) {

@@ -27,6 +27,8 @@ struct Options {
   bool help = false;
   // "save decode FILE" / "save encode ID JSONFILE": the save inspector's words after "save".
   std::vector<std::string> saveCommand;
+  // "livery export FILE" / "livery import FILE": the words after "livery".
+  std::vector<std::string> liveryCommand;
 };
 
 struct ParseResult {

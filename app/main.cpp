@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/game_loop.h"
+#include "app/livery_command.h"
 #include "app/save_inspector.h"
 #include "engine/platform/data_directory.h"
 
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
   if (!options.saveCommand.empty()) {
     return app::RunSaveCommand(options.saveCommand, engine::DataDirectory::Get(), std::cout, std::cerr);
   }
+  if (!options.liveryCommand.empty()) return app::RunLiveryCommand(options.liveryCommand, std::cout, std::cerr);
   return app::RunGame(options);
 }

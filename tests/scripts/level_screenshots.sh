@@ -22,3 +22,8 @@ printf '{"float": {"sf0": 0.17, "sb0": 0.17}, "int": {"firstCar": 1}, "string": 
   > "$data/preferences.json"
 "$game" --headless --scene 1 --seed 3 --data-dir "$data" --script tests/scripts/parking_custom.txt
 rm -rf "$data"
+# A livery painted in the garage, here imported from its text.
+data=$(mktemp -d)
+"$game" livery import tests/scripts/livery_flames.txt --data-dir "$data" >/dev/null
+"$game" --headless --scene 1 --seed 3 --data-dir "$data" --script tests/scripts/parking_livery.txt
+rm -rf "$data"

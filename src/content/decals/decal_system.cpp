@@ -34,6 +34,24 @@ engine::GameObject* LayerTemplate(engine::Transform* parent) {
 }  // namespace
 
 game::DecalsController* BuildDecalSystem(engine::GameObject* holder, game::Menu& menu) {
+  game::DecalsController* controller = MakeDecalsController(holder);
+  engine::Ref<game::DecalsController> ref(controller);
+  menu.garageHooks.saveDecalConfiguration = [ref] {
+    if (game::DecalsController* c = ref) c->SaveConfig();
+  };
+  return controller;
+}
+
+game::DecalConfigRules LiveryRules() {
+  game::DecalConfigRules rules;
+  rules.areaCount = static_cast<int>(car::decal_layout::Areas().size());
+  rules.categories = &DecalCategories();
+  rules.maxLayersPerArea = kMaxLayersPerArea;
+  rules.exact = true;
+  return rules;
+}
+
+game::DecalsController* MakeDecalsController(engine::GameObject* holder) {
   InstallDecalImages();
   game::DecalClippingShader();  // registers the shader's name before the template's material asks for it
   auto* controller = holder->AddComponent<game::DecalsController>();
@@ -45,10 +63,6 @@ game::DecalsController* BuildDecalSystem(engine::GameObject* holder, game::Menu&
   }
   controller->resolution = 1024;
   controller->layerPrefab = &LayerTemplate;
-  engine::Ref<game::DecalsController> ref(controller);
-  menu.garageHooks.saveDecalConfiguration = [ref] {
-    if (game::DecalsController* c = ref) c->SaveConfig();
-  };
   return controller;
 }
 

@@ -74,16 +74,16 @@ class Reader {
     }
     std::optional<engine::Vector3> p = SaveParser::GetVector3Server(Take("p=", "the position of " + what));
     if (!p) throw Stop{"the position of " + what + " is not three numbers"};
-    InRange("position x", p->x, lim::kMinX, lim::kMaxX);
-    InRange("position y", p->y, lim::kMinY, lim::kMaxY);
-    InRange("position z", p->z, lim::kMinZ, lim::kMaxZ);
+    InRange("the position x of " + what, p->x, lim::kMinX, lim::kMaxX);
+    InRange("the position y of " + what, p->y, lim::kMinY, lim::kMaxY);
+    InRange("the depth of " + what, p->z, lim::kMinZ, lim::kMaxZ);
     r.position = *p;
     r.rotation = Float("r=", "the rotation of " + what, -lim::kMaxRotation, lim::kMaxRotation);
     r.width = Size("w=", "the width of " + what);
     r.height = Size("h=", "the height of " + what);
     std::optional<engine::Color> c = SaveParser::GetColorServer(Take("c=", "the colour of " + what));
     if (!c) throw Stop{"the colour of " + what + " is not four numbers"};
-    for (float channel : {c->r, c->g, c->b, c->a}) InRange("colour", channel, 0.0f, 1.0f);
+    for (float channel : {c->r, c->g, c->b, c->a}) InRange("the colour of " + what, channel, 0.0f, 1.0f);
     r.color = *c;
     const int flip = Int("f=", "the mirroring of " + what, rules_.exact ? 0 : INT32_MIN, rules_.exact ? 1 : INT32_MAX);
     r.mirrored = flip == 1;

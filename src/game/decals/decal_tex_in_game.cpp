@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/platform/background_writer.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/files.h"
 #include "engine/render/scene/material.h"
@@ -17,6 +18,7 @@ void DecalTexInGame::Awake() {
   engine::Material* body = car ? car->carMaterial.get() : nullptr;
   if (!body) return;
   const std::filesystem::path path = GetSavePath();
+  engine::BackgroundWriter::Shared().Flush();  // a bake still being written
   std::shared_ptr<engine::Texture> texture;
   if (engine::files::Exists(path)) {
     engine::Log::Info("file exists, loading");

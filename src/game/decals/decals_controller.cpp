@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/platform/background_writer.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/files.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/png.h"
 #include "engine/render/scene/camera.h"
 #include "engine/render/scene/material.h"
+#include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_system.h"
 #include "engine/render/scene/render_texture.h"
 #include "engine/render/scene/texture_2d.h"
@@ -51,6 +53,8 @@ void DecalsController::Init() {
   camera->nearClipPlane = 0.0f;
   camera->farClipPlane = 100.0f;
   camera->cullingMask = kDecalCullingMask;
+  // Drawn by RenderIfChanged, not by every frame's cameras.
+  camera->setEnabled(false);
   camDiffuse_ = camera;
 
   engine::Transform* root = engine::GameObject::Create("Layers", cameraObject->transform())->transform();
@@ -80,6 +84,50 @@ void DecalsController::SetBodyMaterial(std::shared_ptr<engine::Material> materia
 engine::Coroutine DecalsController::LoadAtEndOfFrame() {
   co_await engine::WaitForEndOfFrame();
   LoadConfiguration();
+}
+
+void DecalsController::LateUpdate() {
+  if (isInit_) RenderIfChanged();
+}
+
+std::vector<float> DecalsController::DrawnState() const {
+  std::vector<float> state;
+  for (const UVArea& area : uvAreas) {
+    state.push_back(static_cast<float>(area.layers.size()));
+    for (const auto& layer : area.layers) {
+      engine::Transform* quad = layer->transform1_Diffuse;
+      engine::Material* material = layer->material();
+      if (!quad || !material) continue;
+      const engine::Matrix4 m = quad->localToWorldMatrix();
+      for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) state.push_back(m[c][r]);
+      }
+      const engine::Color color = material->color();
+      const engine::Vector2 scale = material->mainTextureScale();
+      const engine::Vector4 rect = material->GetVector(kRectProperty);
+      state.insert(state.end(), {color.r, color.g, color.b, color.a, scale.x, scale.y, rect.x, rect.y, rect.z, rect.w});
+      // The image by its address in memory: two floats hold a pointer exactly.
+      const auto image = reinterpret_cast<std::uintptr_t>(material->mainTexture().get());
+      state.push_back(static_cast<float>(image & 0xFFFFFFu));
+      state.push_back(static_cast<float>((image >> 24) & 0xFFFFFFu));
+      state.push_back(static_cast<float>(image >> 48));
+      state.push_back(layer->rend1_Diffuse && layer->rend1_Diffuse->enabled() ? 1.0f : 0.0f);
+    }
+  }
+  return state;
+}
+
+bool DecalsController::RenderIfChanged() {
+  engine::Camera* camera = camDiffuse_;
+  const engine::AttachedDevice device = engine::RenderSystem::Main().attachedDevice();
+  if (!camera || !device) return false;
+  std::vector<float> state = DrawnState();
+  if (drawn_ && device.serial == drawnDevice_ && state == drawnState_ && rtDiffuse_->IsCreated()) return false;
+  if (!camera->Render()) return false;
+  drawnState_ = std::move(state);
+  drawnDevice_ = device.serial;
+  drawn_ = true;
+  return true;
 }
 
 engine::Camera* DecalsController::camDiffuse() const { return camDiffuse_.get(); }
@@ -285,16 +333,21 @@ bool DecalsController::SaveTexture(const fs::path& path) {
     Log::Error("decal texture {} not written: the decal camera was never built", path.string());
     return false;
   }
-  if (engine::Camera* camera = camDiffuse_) camera->Render();
+  // The target already shows the layers when nothing changed since it was drawn.
+  RenderIfChanged();
   engine::Image image = ReadDecalTarget(*rtDiffuse_);
   if (image.Empty()) {
     Log::Error("decal texture {} not written: the decal target cannot be read", path.string());
     return false;
   }
-  if (!engine::SavePng(path, image)) {
-    Log::Error("decal texture {} could not be written", path.string());
+  std::optional<std::vector<std::uint8_t>> png = engine::EncodePng(image);
+  if (!png) {
+    Log::Error("decal texture {} could not be encoded", path.string());
     return false;
   }
+  // The disk's part goes to the background writer, as the records' saves do: leaving the editor
+  // does not wait for it (the level car's reader waits for it, see DecalTexInGame).
+  engine::BackgroundWriter::Shared().Write(path, std::string(png->begin(), png->end()));
   return true;
 }
 

@@ -32,7 +32,7 @@ class DecalTouch;
 // The decal editor's one controller, on the menu scene's decal object beside the touch handler.
 // On the scene's first frame it builds the decal camera ("CameraDiffuse", orthographic with a
 // 1 x 1 view at the origin looking along +z, drawing only the decal render layer into
-// `RT_Diffuse`), the decal layer root ("Layers", at the view's top-left corner) and one container
+// `RT_Diffuse`, whenever a layer changed: see RenderIfChanged), the decal layer root ("Layers", at the view's top-left corner) and one container
 // per area ("Layers <name>"), puts the render target on the garage car's body material as
 // "_DecalTex" so every edit shows on the car at once, and at the end of that frame rebuilds the
 // layers from the configuration file. It creates, selects and removes layers for the editor
@@ -72,6 +72,7 @@ class DecalsController : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void LateUpdate() override;
 
   void Init();
   bool isInit() const { return isInit_; }
@@ -113,7 +114,9 @@ class DecalsController : public engine::Component {
   void SaveConfig() { SaveConfiguration(); }
   void SaveConfiguration();
   void LoadConfiguration();
-  // Renders the layers now and writes them as a PNG to `path`; false (logged) when it cannot.
+  // Renders the layers (when they changed since they were drawn) and writes them as a PNG to
+  // `path` through the background writer (engine::BackgroundWriter::Shared(), which reports a
+  // failed write); false (logged) when there is nothing to write.
   bool SaveTexture(const std::filesystem::path& path);
   std::shared_ptr<engine::Texture2D> RenderTexture2Texture2D(engine::RenderTexture& rt);
   static std::shared_ptr<engine::Texture2D> LoadImage(const std::filesystem::path& filePath);
@@ -132,6 +135,12 @@ class DecalsController : public engine::Component {
   static bool NumberToBool(int num) { return num == 1; }
   static int BoolToInt(bool val) { return val ? 1 : 0; }
 
+  // Draws the layers into the target when anything drawn has changed since they were last drawn
+  // (a layer added, removed, moved, resized, turned, recoloured, mirrored or given a new image,
+  // or another device drawing); true when it drew. Runs after every frame's updates, so the car
+  // shows each edit in the frame it was made, and an unchanged layout costs no drawing at all.
+  bool RenderIfChanged();
+
   // Scene objects built by Init.
   engine::Camera* camDiffuse() const;
   const std::shared_ptr<engine::RenderTexture>& RT_Diffuse() const { return rtDiffuse_; }
@@ -140,6 +149,7 @@ class DecalsController : public engine::Component {
  private:
   engine::Coroutine LoadAtEndOfFrame();
   void UpdateZ(UVArea& area);
+  std::vector<float> DrawnState() const;
 
   engine::Color defaultDecalColor_ = engine::Color::White();
   engine::Ref<engine::Camera> camDiffuse_;
@@ -149,6 +159,10 @@ class DecalsController : public engine::Component {
   UVArea* currentUVArea_ = nullptr;
   const DecalCategory* currentCategory_ = nullptr;
   bool isInit_ = false;
+  // What the target shows: the layers' drawn state and the device it was drawn on.
+  std::vector<float> drawnState_;
+  std::uint64_t drawnDevice_ = 0;
+  bool drawn_ = false;
 };
 
 }  // namespace game

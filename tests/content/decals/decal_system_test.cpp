@@ -6,6 +6,7 @@
 
 #include "content/content_test_world.h"
 #include "engine/core/transform.h"
+#include "engine/platform/background_writer.h"
 #include "engine/platform/files.h"
 #include "engine/platform/png.h"
 #include "engine/render/scene/camera.h"
@@ -91,6 +92,7 @@ TEST_F(DecalSystemTest, LeavingTheEditorWritesBothFilesAndTheLevelCarWearsTheBak
   const std::optional<std::string> config = engine::files::ReadText(DecalsController::ConfigurationFile());
   ASSERT_TRUE(config);
   EXPECT_EQ(config->substr(0, 12), "a=3\nl=1\ng=3\n");
+  engine::BackgroundWriter::Shared().Flush();
   std::optional<engine::Image> baked = engine::LoadPng(DecalsController::TextureFile());
   ASSERT_TRUE(baked);
   EXPECT_EQ(baked->Width(), 1024);

@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/platform/background_writer.h"
 #include "engine/platform/data_directory.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/scene/camera.h"
@@ -63,6 +64,8 @@ class DecalWorld : public ::testing::Test {
   }
 
   void TearDown() override {
+    engine::BackgroundWriter::Shared().Flush();
+    engine::BackgroundWriter::Shared().TakeOutcomes();
     engine::Log::SetSink(previousSink);
     DecalImages::SetSource(previousSource);
     harness.reset();

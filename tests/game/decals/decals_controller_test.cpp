@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/transform.h"
+#include "engine/platform/background_writer.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/files.h"
 #include "engine/platform/png.h"
@@ -157,6 +158,7 @@ TEST_F(DecalsControllerTest, TheBakedTextureIsAnRgbaPngOfTheTargetTopRowFirst) {
   DecalLayer* top = Add(0, 0, 0);  // the left side's default rect: u 0.45..0.55, v 0.075..0.175
   top->SetColor({1, 0, 0, 1});
   controller->SaveConfig();
+  engine::BackgroundWriter::Shared().Flush();
   std::optional<engine::Image> png = engine::LoadPng(DecalsController::TextureFile());
   ASSERT_TRUE(png);
   EXPECT_EQ(DecalsController::TextureFile(), dataDir / "Tex" / "0tex.png");
@@ -171,6 +173,7 @@ TEST_F(DecalsControllerTest, ARestartRebuildsTheSameLayersAndTheSameBakedPixels)
   EditSome();
   controller->SaveConfig();
   const auto looks = Looks();
+  engine::BackgroundWriter::Shared().Flush();
   const std::optional<engine::Image> baked = engine::LoadPng(DecalsController::TextureFile());
   ASSERT_TRUE(baked);
 
@@ -253,6 +256,7 @@ TEST_F(DecalsControllerTest, AConfigurationThatCannotBeWrittenStillBakesTheTextu
   fs::create_directories(DecalsController::ConfigurationFile());  // a folder where the file belongs
   controller->SaveConfig();
   EXPECT_FALSE(errors.empty());
+  engine::BackgroundWriter::Shared().Flush();
   EXPECT_TRUE(fs::exists(DecalsController::TextureFile()));
 }
 
