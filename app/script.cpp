@@ -61,6 +61,7 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
       {"foreground", {{{}}}},
       {"screenshot", {{}, "a file name"}},
       {"quit", {{{}}}},
+      {"drift", {{{}}}},
       {"expect-active", {{{Word}}}},
       {"expect-inactive", {{{Word}}}},
       {"expect-scene", {{{Scene}}}},

@@ -12,6 +12,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input_queue.h"
 #include "engine/ui/event_system.h"
+#include "game/levels/drift_level_driver.h"
+#include "game/levels/game_manager_drift.h"
 
 namespace app {
 namespace {
@@ -117,6 +119,15 @@ void ScriptPlayer::Expand(const ScriptCommand& c) {
   } else if (verb == "type") {
     std::string text = c.args[0];
     steps_.push_back({[text] { InputQueue::Text(text); return true; }, 1, 0});
+  } else if (verb == "drift") {
+    // The running drift level's car driven round its lines by the scripted drift driver.
+    steps_.push_back({[this, c] {
+                        const game::GameManagerDrift* level = game::GameManagerDrift::instance;
+                        if (!level) return Fail(c, "no drift level is running");
+                        return game::StartScriptedDrift(*level) != nullptr ||
+                               Fail(c, "the drift level has no car, or no lines to drift round");
+                      },
+                      1, 0});
   } else if (verb == "screenshot") {
     std::string file = c.args[0];
     steps_.push_back({[this, c, file] {

@@ -24,6 +24,8 @@ void Report(benchmark::State& state, const content::drift::DriftFigures& f, floa
   state.counters["angle_low"] = f.lowAngle;
   state.counters["angle_high"] = f.highAngle;
   state.counters["best_combo"] = f.bestCombo;
+  state.counters["inside_line_m"] = f.insideLine;
+  state.counters["outside_line_m"] = f.outsideLine;
 }
 
 // A steady circle to the left: after the run-up and the first kick, the first seconds of the

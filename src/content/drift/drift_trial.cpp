@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/transform.h"
+#include "engine/core/transform.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/runtime/headless_harness.h"
 #include "engine/vehicle/vehicle_physics.h"
@@ -73,6 +74,15 @@ void DriftTrial::Frame() {
       ++angleFrames_;
       figures_.meanAngle = static_cast<float>(angleSum_ / angleFrames_);
     }
+  }
+  const game::DriftDriver& driver = scripted_->driver;
+  if (driver.phase() == game::DriftDriver::Phase::Hold && !driver.circles.empty()) {
+    const game::DriftCircle& c = driver.circles[static_cast<std::size_t>(driver.circleIndex())];
+    engine::Vector3 offset = vehicle_->transform()->position() - c.centre;
+    offset.y = 0.0f;
+    const float off = glm::length(offset) - c.radius;
+    figures_.insideLine = std::min(figures_.insideLine, off);
+    figures_.outsideLine = std::max(figures_.outsideLine, off);
   }
   if (wasStarted && !manager_->isDriftStarted) {
     ++figures_.drifts;

@@ -27,6 +27,9 @@ struct DriftFigures {
   // The drift angle over the scoring frames of the hold phase (degrees, the tail-out side).
   float meanAngle = 0.0f, lowAngle = 0.0f, highAngle = 0.0f;
   int bestCombo = 0;             // highest multiplier step reached
+  // How far the car strayed from the line it drifts round over the hold phase (m, negative
+  // inside the circle).
+  float insideLine = 0.0f, outsideLine = 0.0f;
 };
 
 // A drift trial: the player's drivable car on a flat open pad, with the drift level's

@@ -42,9 +42,15 @@ struct LevelHudOptions {
   std::string earningKey = "result_parking_earning";
   std::string bonusKey = "result_bonus";
   std::string totalKey = "result_total";
-  // The failure panel's message.
+  // Whether the first amount is money (with the coin) or a score of the mode's own; and the
+  // caption of a line between the bonus and the total for a count the mode writes ("3 x 120"),
+  // none when empty.
+  bool earningIsMoney = true;
+  std::string comboKey;
+  // The failure panel's message, and whether it shows the player's rank.
   std::string failedMessageKey = "failed_crash";
   std::string failedHintKey = "failed_hint";
+  bool failureRank = false;
   // Whether the horn button sounds the horn through the control canvas (ControlUI::Horn on
   // press). Turn it off when a lights-and-horn controller binds its own horn to hornButton, so
   // the horn does not sound twice.
@@ -83,6 +89,9 @@ struct LevelHud {
   engine::ui::Text* bonusText = nullptr;
   engine::ui::Text* totalText = nullptr;
   engine::ui::Text* skillLevelText = nullptr;
+  // The combo line's value and the failure panel's rank name, when the options ask for them.
+  engine::ui::Text* comboText = nullptr;
+  engine::ui::Text* failureRankText = nullptr;
   // The clock's minutes and seconds ("00"), or null without a clock.
   engine::ui::Text* timeMin = nullptr;
   engine::ui::Text* timeSec = nullptr;

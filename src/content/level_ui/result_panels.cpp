@@ -116,15 +116,21 @@ void BuildFailurePanel(HudParts& parts) {
   parts.hud.gameOver = window.root->gameObject();
   window.root->gameObject()->AddComponent<game::MissionFailAnim>();
 
-  RectTransform* badge = Place(Element("Badge", window.root), anchor::kCenter, {0, 130}, {190, 190});
+  const float lift = parts.options.failureRank ? 60.0f : 0.0f;  // room for the rank under the hint
+  RectTransform* badge = Place(Element("Badge", window.root), anchor::kCenter, {0, 130 + 0.6f * lift}, {190, 190});
   AddBadge(badge, palette::kCancel.WithAlpha(0.9f), icons::kCar, 96);
   RectTransform* mark = Place(Element("Mark", badge), anchor::kTopRight, {18, 10}, {78, 78});
   AddBadge(mark, palette::kMoney, hud_icons::kHazard, 36, palette::kTextOnLight);
 
-  RectTransform* heading = Place(Element("Message", window.root), anchor::kCenter, {0, -42}, {960, 70});
+  RectTransform* heading = Place(Element("Message", window.root), anchor::kCenter, {0, -42 + lift}, {960, 70});
   AddLabel(heading, parts.options.failedMessageKey, Bold(typography::kHeadingSize))->wrap = false;
-  RectTransform* hint = Place(Element("Hint", window.root), anchor::kCenter, {0, -118}, {980, 70});
+  RectTransform* hint = Place(Element("Hint", window.root), anchor::kCenter, {0, -118 + lift}, {980, 70});
   AddLabel(hint, parts.options.failedHintKey, Regular(typography::kBodySize - 4, palette::kTextMuted));
+  if (parts.options.failureRank) {
+    std::vector<engine::Ref<RectTransform>> shown;  // the failure panel's rows have no entrance
+    parts.hud.failureRankText = ResultRow(window.root, "Rank", -140, 64, palette::kCard, icons::kTrophy, "result_rank",
+                                          false, typography::kBodySize + 2, shown);
+  }
 
   ActionPill(window.root, "MainMenu", palette::kNeutralButton, icons::kHome, "level_main_menu", {-258, -240},
              kWideButton, actions.mainMenu);
@@ -141,17 +147,27 @@ void BuildSuccessPanel(HudParts& parts) {
   TintRibbon(window.title, palette::kConfirm);
   parts.hud.completed = window.root->gameObject();
 
-  RectTransform* badge = DoneBadge(window.root, 290);
+  // With a combo line the rows close up to make room for it.
+  const bool combo = !options.comboKey.empty();
+  const float pitch = combo ? 88.0f : 96.0f, height = combo ? kRowHeight - 8 : kRowHeight;
+  float y = combo ? 206.0f : 170.0f;
+  RectTransform* badge = DoneBadge(window.root, combo ? 312.0f : 290.0f);
   LevelHud& hud = parts.hud;
   std::vector<engine::Ref<RectTransform>> rows;
-  hud.parkingEarningText = ResultRow(window.root, "Earning", 170, kRowHeight, palette::kCard, icons::kFlagCheckered,
-                                     options.earningKey, true, typography::kMoneySize - 4, rows);
-  hud.bonusText = ResultRow(window.root, "Bonus", 74, kRowHeight, palette::kCard, icons::kGift, options.bonusKey,
+  hud.parkingEarningText = ResultRow(window.root, "Earning", y, height, palette::kCard, icons::kFlagCheckered,
+                                     options.earningKey, options.earningIsMoney, typography::kMoneySize - 4, rows);
+  if (!options.earningIsMoney) hud.parkingEarningText->text = "0";
+  hud.bonusText = ResultRow(window.root, "Bonus", y -= pitch, height, palette::kCard, icons::kGift, options.bonusKey,
                             true, typography::kMoneySize - 4, rows);
-  hud.totalText = ResultRow(window.root, "Total", -36, kRowHeight + 22, palette::kCardSelected, icons::kMoney,
+  if (combo) {
+    hud.comboText = ResultRow(window.root, "Combo", y -= pitch, height, palette::kCard, icons::kStar, options.comboKey,
+                              true, typography::kMoneySize - 4, rows);
+    hud.comboText->text = "0 x 120";
+  }
+  hud.totalText = ResultRow(window.root, "Total", y -= pitch + 14, height + 22, palette::kCardSelected, icons::kMoney,
                             options.totalKey, true, typography::kMoneySize + 8, rows);
   hud.totalText->color = palette::kMoney;
-  hud.skillLevelText = ResultRow(window.root, "Rank", -148, kRowHeight, palette::kCard, icons::kTrophy,
+  hud.skillLevelText = ResultRow(window.root, "Rank", y -= pitch + 16, height, palette::kCard, icons::kTrophy,
                                  "result_rank", false, typography::kBodySize + 6, rows);
 
   constexpr float kButtonsY = -290;

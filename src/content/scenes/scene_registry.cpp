@@ -4,6 +4,7 @@
 #include "content/menu/scene_config.h"
 #include "content/scenes/airport_scene.h"
 #include "content/scenes/city_scene.h"
+#include "content/scenes/drift_scene.h"
 #include "content/scenes/level_placeholder.h"
 #include "content/scenes/parking_scene.h"
 #include "content/scenes/slalom_scene.h"
@@ -32,7 +33,7 @@ void RegisterScenes() {
   engine::SceneManager::Register(SceneNumbers::kMenu, "Menu", menu::BuildMenuScene);
   engine::SceneManager::Register(SceneNumbers::kParking, "Parking", BuildParkingScene);
   engine::SceneManager::Register(SceneNumbers::kSlalom, "Slalom", BuildSlalomScene);
-  RegisterPlaceholder(SceneNumbers::kDrift, "Drift", {"mode_drift", ui_kit::icons_extra::kFire, true});
+  engine::SceneManager::Register(SceneNumbers::kDrift, "Drift", BuildDriftScene);
   engine::SceneManager::Register(scenes.airport, "Airport", BuildAirportScene);
   engine::SceneManager::Register(scenes.city, "City", BuildCityScene);
   engine::SceneManager::Register(scenes.timedParking, "TimedParking", BuildTimedParkingScene);

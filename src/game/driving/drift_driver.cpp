@@ -67,24 +67,34 @@ float DriftDriver::SteerFor(const engine::VehiclePhysics& car, float degrees, fl
 
 void DriftDriver::CountLap(const engine::Vector3& position) {
   const DriftCircle& c = Circle();
+  const float way = c.turnLeft ? 1.0f : -1.0f;
   float polar = std::atan2(position.z - c.centre.z, position.x - c.centre.x);
-  if (hasPolar_) turned_ += Wrap(polar - lastPolar_) * (c.turnLeft ? 1.0f : -1.0f);
+  if (hasPolar_) turned_ += Wrap(polar - lastPolar_) * way;
   lastPolar_ = polar;
   hasPolar_ = true;
-  if (turned_ < kTwoPi || circles.size() < 2) {
+  if (circles.size() < 2) {
     if (turned_ >= kTwoPi) {
       turned_ -= kTwoPi;
       ++laps_;
     }
     return;
   }
+  // The next circle is taken where this one meets it, once most of a lap is done here.
+  const DriftCircle& next = circles[static_cast<std::size_t>((current_ + 1) % static_cast<int>(circles.size()))];
+  const float meeting = std::atan2(next.centre.z - c.centre.z, next.centre.x - c.centre.x);
+  const float ahead = Wrap(meeting - polar) * way;  // radians still to go to the meeting point
+  const bool passed = hasAhead_ && lastAhead_ > 0.0f && ahead <= 0.0f && lastAhead_ < 1.0f;
+  lastAhead_ = ahead;
+  hasAhead_ = true;
+  if (!passed || turned_ < 0.5f * kTwoPi) return;
   ++laps_;
   current_ = (current_ + 1) % static_cast<int>(circles.size());
   turned_ = 0.0f;
   hasPolar_ = false;
+  hasAhead_ = false;
 }
 
-DriftControls DriftDriver::Drive(const engine::VehiclePhysics& car, float dt) {
+DriftControls DriftDriver::DriveOnLine(const engine::VehiclePhysics& car, float dt) {
   DriftControls out;
   if (circles.empty()) return out;
   const Frame f = ReadFrame(car);
@@ -119,9 +129,12 @@ DriftControls DriftDriver::Drive(const engine::VehiclePhysics& car, float dt) {
     float wheelbase = FrontAxle(car, f) * 2.0f;
     float wheel = std::atan(2.0f * wheelbase * std::sin(angle) / std::max(glm::length(to), 1.0f)) * kRadToDeg;
     out.steer = SteerFor(car, wheel, f.speed);
-    out.gas = 1.0f;
+    // Up to speed, no faster; slower while off the line, so that it can turn onto it.
+    const bool returning = kicked_ && std::fabs(wide) >= settings.kickRoom;
+    const float pace = returning ? settings.returnSpeed : settings.entrySpeed + 1.0f;
+    out.gas = forwardSpeed < pace ? 1.0f : 0.0f;
     float alongTangent = std::acos(std::clamp(glm::dot(f.forward, tangent), -1.0f, 1.0f)) * kRadToDeg;
-    if (forwardSpeed >= settings.entrySpeed && std::fabs(wide) < 3.0f && alongTangent < 30.0f) {
+    if (forwardSpeed >= settings.entrySpeed && std::fabs(wide) < settings.kickRoom && alongTangent < 30.0f) {
       phase_ = Phase::Kick;
       kickTime_ = 0.0f;
     } else {
@@ -130,6 +143,7 @@ DriftControls DriftDriver::Drive(const engine::VehiclePhysics& car, float dt) {
   }
 
   if (phase_ == Phase::Kick) {
+    kicked_ = true;
     kickTime_ += dt;
     out.handbrake = 1.0f;
     out.steer = SteerFor(car, dir * (FrontSlide(car, f, forwardSpeed, dir) - settings.kickTurnIn), f.speed);
@@ -150,18 +164,58 @@ DriftControls DriftDriver::Drive(const engine::VehiclePhysics& car, float dt) {
   float turnIn = std::clamp(settings.turnIn + settings.wideGain * wide + settings.headingGain * outwards +
                                 settings.yawGain * slowTurn + settings.angleGain * (settings.targetAngle - drift - driftRate * settings.steerAnticipation),
                             -settings.maxTurnOut, settings.maxTurnIn);
-  out.steer = SteerFor(car, dir * (frontSlide - turnIn), f.speed);
+  out.steer = settings.countersteer ? SteerFor(car, dir * (frontSlide - turnIn), f.speed) : -dir * settings.intoCorner;
 
-  if (coming < settings.targetAngle) gasOn_ = true;
-  if (coming > settings.targetAngle + settings.gasBand) gasOn_ = false;
-  bool gas = gasOn_;
+  bool gas;
+  if (settings.gasGain > 0.0f) {
+    // The pedal pressed for a share of each short period, more the further the angle is short.
+    const float duty = std::clamp(0.5f + settings.gasGain * (settings.targetAngle - coming) / 10.0f, 0.0f, 1.0f);
+    gasClock_ += dt;
+    if (gasClock_ >= settings.gasPeriod) gasClock_ -= settings.gasPeriod;
+    gas = gasClock_ < duty * settings.gasPeriod;
+  } else {
+    if (coming < settings.targetAngle) gasOn_ = true;
+    if (coming > settings.targetAngle + settings.gasBand) gasOn_ = false;
+    gas = gasOn_;
+  }
   if (f.speed < settings.minSpeed && coming < settings.targetAngle + settings.gasBand) gas = true;
   if (f.speed > settings.maxSpeed) gas = false;
   out.gas = gas ? 1.0f : 0.0f;
 
-  if (drift < settings.lostAngle && forwardSpeed > settings.minSpeed && std::fabs(wide) < 4.0f) {
-    phase_ = Phase::Kick;
-    kickTime_ = 0.0f;
+  if (drift < settings.lostAngle) {
+    // The slide is gone: kick it off again on the line, or first drive back onto it.
+    if (forwardSpeed > settings.minSpeed && std::fabs(wide) < settings.kickRoom) {
+      phase_ = Phase::Kick;
+      kickTime_ = 0.0f;
+    } else if (std::fabs(wide) >= settings.kickRoom) {
+      phase_ = Phase::RunUp;
+    }
+  }
+  return out;
+}
+
+DriftControls DriftDriver::Drive(const engine::VehiclePhysics& car, float dt) {
+  DriftControls out;
+  if (circles.empty()) return out;
+  const float way = Circle().turnLeft ? 1.0f : -1.0f;
+  // Against a barrier with the gas held: back off with the wheel turned the other way, then
+  // drive back onto the line.
+  if (phase_ == Phase::BackOff) {
+    backOffTime_ += dt;
+    if (backOffTime_ < settings.backOffSeconds) {
+      out.reverse = 1.0f;
+      out.steer = way;
+      return out;
+    }
+    phase_ = Phase::RunUp;
+    stuckTime_ = 0.0f;
+  }
+  out = DriveOnLine(car, dt);
+  const bool pushing = out.gas > 0.0f && std::fabs(car.forwardSpeed()) < 0.5f;
+  stuckTime_ = pushing ? stuckTime_ + dt : 0.0f;
+  if (kicked_ && stuckTime_ > settings.stuckSeconds) {
+    phase_ = Phase::BackOff;
+    backOffTime_ = 0.0f;
   }
   return out;
 }

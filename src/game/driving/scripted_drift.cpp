@@ -16,7 +16,7 @@ void ScriptedDrift::FixedUpdate() {
   input->gas = controls.gas;
   input->steer = controls.steer;
   input->handbrake = controls.handbrake;
-  input->gasBack = 0.0f;
+  input->gasBack = controls.reverse;
   input->brake = 0.0f;
 }
 

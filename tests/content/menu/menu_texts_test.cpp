@@ -34,7 +34,12 @@ std::map<std::string, std::string> ReadTexts(const char* file) {
 // Whether a text holds a word: a letter of any script. Digits, signs and the icon font's
 // pictograms (its private-use code points) are not words.
 bool HasWord(const std::string& text) {
-  for (char32_t c : engine::DecodeUtf8(text)) {
+  const std::u32string chars = engine::DecodeUtf8(text);
+  auto figure = [&](std::size_t i) { return i >= chars.size() || chars[i] == ' ' || (chars[i] >= '0' && chars[i] <= '9'); };
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    const char32_t c = chars[i];
+    // An "x" between figures is a times sign ("x1.3", "3 x 120"), not a word.
+    if (c == 'x' && (i == 0 || figure(i - 1)) && i + 1 < chars.size() && figure(i + 1)) continue;
     const bool pictogram = c >= 0xE000 && c <= 0xF8FF;
     const bool asciiLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (asciiLetter || (c >= 0xC0 && !pictogram)) return true;

@@ -25,7 +25,7 @@ TEST_F(SceneRegistryTest, EverySceneNumberBuildsAndActivates) {
     Seconds(1);
     EXPECT_EQ(ActiveScene(), scene);
     // The level scenes' and the maps' screens are on their level canvas.
-    const bool level = scene == 1 || scene == 2 || scene == config.airport || scene == config.city ||
+    const bool level = scene == 1 || scene == 2 || scene == 3 || scene == config.airport || scene == config.city ||
                        scene == config.timedParking;
     const engine::GameObject* canvas = Find(level ? "LevelCanvas" : "Canvas");
     ASSERT_NE(canvas, nullptr);
@@ -50,15 +50,10 @@ TEST_F(SceneRegistryTest, LevelScenesLeadBackToTheMenu) {
   Frames(3);
   EXPECT_EQ(ActiveScene(), 0);
 
-  Load(3);
-  Harness().PressKey(engine::kBackKey);
-  Frames(3);
-  EXPECT_EQ(ActiveScene(), 0);
-
-  // The parking, slalom and timed parking levels and the maps pause on the back key; their pause
-  // panel leads back.
+  // The parking, slalom, drift and timed parking levels and the maps pause on the back key;
+  // their pause panel leads back.
   const SceneConfig config = SceneConfig::Configured();
-  for (int scene : {1, 2, config.airport, config.city, config.timedParking}) {
+  for (int scene : {1, 2, 3, config.airport, config.city, config.timedParking}) {
     SCOPED_TRACE("scene " + std::to_string(scene));
     Load(scene);
     Harness().PressKey(engine::kBackKey);

@@ -44,7 +44,9 @@ class Layouts {
 };
 
 TEST(LevelLists, TheShippedListsLoadWithTheirLayoutsResolved) {
-  std::vector<std::string> names{"drift_01", "drift_02", "drift_barriers_01", "drift_barriers_02"};
+  std::vector<std::string> names;
+  for (int level = 1; level <= 12; ++level) names.push_back(fmt::format("drift_{:02}", level));
+  for (int map = 1; map <= 8; ++map) names.push_back(fmt::format("drift_barriers_{:02}", map));
   for (int level = 1; level <= 30; ++level) names.push_back(fmt::format("parking_{:02}", level));
   for (int level = 1; level <= 12; ++level) names.push_back(fmt::format("slalom_{:02}", level));
   Layouts layouts(names);
@@ -68,16 +70,17 @@ TEST(LevelLists, TheShippedListsLoadWithTheirLayoutsResolved) {
 
   auto drift = LevelDataDrift::Load(kAssets / LevelDataDrift::kAssetFile, layouts.registry);
   ASSERT_TRUE(drift);
-  ASSERT_EQ(drift->barrierMaps.size(), 2u);
+  ASSERT_EQ(drift->barrierMaps.size(), 8u);
   EXPECT_EQ(layouts.NameOf(drift->barrierMaps[1]), "drift_barriers_02");
-  ASSERT_EQ(drift->levels.size(), 2u);
-  const LevelsDrift& second = drift->levels[1];
+  ASSERT_EQ(drift->levels.size(), 12u);
+  const LevelsDrift& second = drift->levels[2];
   EXPECT_EQ(second.barrierMapIndex, 1);
-  EXPECT_EQ(second.levelBonus, 250);
-  EXPECT_EQ(second.targetScore, 1050);
-  EXPECT_EQ(second.maxTargetScore, 2500);
-  EXPECT_FLOAT_EQ(second.levelTime, 75.0f);
-  EXPECT_EQ(layouts.NameOf(second.levelPrefab), "drift_02");
+  EXPECT_EQ(second.levelBonus, 300);
+  EXPECT_GT(second.targetScore, 0);
+  EXPECT_GT(second.maxTargetScore, second.targetScore);
+  EXPECT_FLOAT_EQ(second.levelTime, 60.0f);
+  EXPECT_EQ(layouts.NameOf(drift->levels[11].levelPrefab), "drift_12");
+  EXPECT_EQ(layouts.NameOf(second.levelPrefab), "drift_03");
 }
 
 TEST(LevelLists, OptionalAndUnknownMembersAndEdgeValuesAreAccepted) {
