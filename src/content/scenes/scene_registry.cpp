@@ -5,27 +5,14 @@
 #include "content/scenes/airport_scene.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/drift_scene.h"
-#include "content/scenes/level_placeholder.h"
 #include "content/scenes/parking_scene.h"
 #include "content/scenes/slalom_scene.h"
 #include "content/scenes/timed_parking_scene.h"
-#include "content/theme/icons.h"
-#include "content/ui_kit/icons_extra.h"
 #include "engine/core/game_object.h"  // scene.h needs it for its inline constructor
 #include "engine/core/scene.h"
 #include "game/data/scene_numbers.h"
 
 namespace content {
-
-namespace icons = theme::icons;
-
-namespace {
-
-void RegisterPlaceholder(int number, const char* name, LevelPlaceholder level) {
-  engine::SceneManager::Register(number, name, [level] { BuildLevelPlaceholder(level); });
-}
-
-}  // namespace
 
 void RegisterScenes() {
   using game::SceneNumbers;

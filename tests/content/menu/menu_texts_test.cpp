@@ -70,7 +70,7 @@ TEST_F(ScreenTextsTest, EveryKeyTheScreensUseHasBothTexts) {
   for (int scene = 0; scene < kSceneCount; ++scene) Load(scene);
   const auto& used = ui_kit::TextKeys::Used();
   // The builders did record their keys (this test would pass on nothing otherwise).
-  for (const char* key : {"menu_play", "settings_language", "quit_question", "loading", "level_coming_soon"}) {
+  for (const char* key : {"menu_play", "settings_language", "quit_question", "loading", "hud_drift"}) {
     EXPECT_TRUE(used.contains(key)) << key;
   }
   const auto english = ReadTexts("english.json");

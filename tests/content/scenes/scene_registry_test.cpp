@@ -45,11 +45,6 @@ TEST_F(SceneRegistryTest, AnUnknownNumberIsRefusedAndTheSceneStays) {
 
 TEST_F(SceneRegistryTest, LevelScenesLeadBackToTheMenu) {
   SkipFirstRun();
-  Load(3);
-  Tap("Canvas/Card/Back");
-  Frames(3);
-  EXPECT_EQ(ActiveScene(), 0);
-
   // The parking, slalom, drift and timed parking levels and the maps pause on the back key;
   // their pause panel leads back.
   const SceneConfig config = SceneConfig::Configured();
