@@ -197,7 +197,7 @@ void BuildControlCanvas(HudParts& parts) {
   engine::ui::Button* gas = Pedal(group, "Gas", HudPicture::GasPedal, kGasSize);
   ui->gas = static_cast<RectTransform*>(gas->transform());
   ui->brake = static_cast<RectTransform*>(brake->transform());
-  GearSwitch gear;
+  engine::GameObject *forward = nullptr, *reverse = nullptr;
   if (parts.options.gearLever) {
     // The pedals follow the lever's gear; the ControlUI still chooses the steering and resets.
     game::GameUI* gameUI = holder->AddComponent<game::GameUI>();
@@ -207,10 +207,15 @@ void BuildControlCanvas(HudParts& parts) {
     GearLeverParts lever = BuildGearLever(group, kGasSize.y + kStackGap, gameUI);
     parts.hud.gearLever = lever.slider;
     parts.hud.parkHint = lever.parkHint;
+    // The R key moves the lever between D and R.
+    forward = lever.letters[game::GameUI::kDrive];
+    reverse = lever.letters[game::GameUI::kReverse];
   } else {
     BindPress(gas, ui, &ControlUI::Gas, &ControlUI::GasOff);
     BindPress(brake, ui, &ControlUI::Brake, &ControlUI::BrakeOff);
-    gear = BuildGearSwitch(group, ui);
+    GearSwitch gear = BuildGearSwitch(group, ui);
+    forward = gear.forward->gameObject();
+    reverse = gear.reverse->gameObject();
   }
   engine::ui::Button* handbrake = BuildHandbrake(group, ui, parts.options.gearLever);
 
@@ -231,8 +236,8 @@ void BuildControlCanvas(HudParts& parts) {
   }
   auto* shortcuts = holder->AddComponent<DrivingShortcuts>();
   shortcuts->controls = ui;
-  if (gear.forward) shortcuts->forward = gear.forward->gameObject();
-  if (gear.reverse) shortcuts->reverse = gear.reverse->gameObject();
+  shortcuts->forward = forward;
+  shortcuts->reverse = reverse;
   shortcuts->horn = parts.hud.hornButton->gameObject();
   shortcuts->view = parts.hud.viewButton->gameObject();
   holder->SetActive(true);

@@ -10,7 +10,8 @@ namespace content::level_ui {
 // Desktop keys for the controls the pedal and steering keys do not cover, each tapping its
 // on-screen button as a finger would:
 //
-//   R   switches between forward and reverse (taps the other half of the gear switch)
+//   R   switches between forward and reverse (taps the other half of the gear switch, or the
+//       gear lever's D or R)
 //   H   sounds the horn
 //   C   changes the camera view
 class DrivingShortcuts : public engine::Component {

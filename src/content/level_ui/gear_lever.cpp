@@ -63,6 +63,7 @@ GearLeverParts BuildGearLever(RectTransform* pedals, float aboveGas, game::GameU
   slider->handleRect = knob;
   slider->SetValueWithoutNotify(static_cast<float>(game::GameUI::kDrive));
 
+  GearLeverParts parts;
   auto* gear = lever->gameObject()->AddComponent<game::Gear>();
   gear->slider = slider;
   for (int i = 0; i < 4; ++i) {
@@ -77,13 +78,13 @@ GearLeverParts BuildGearLever(RectTransform* pedals, float aboveGas, game::GameU
     tile->raycastTarget = false;
     AddLabel(Layer("Letter", letter), kGearKeys[i], Bold(44, kLetter))->raycastTarget = false;
     gear->gearImgs[static_cast<std::size_t>(i)] = tile;
+    parts.letters[i] = letter->gameObject();
   }
   gear->gearImgs[game::GameUI::kDrive]->color = game::Gear::Selected();
   auto* sound = lever->gameObject()->AddComponent<engine::AudioSource>();
   sound->clip = sounds::GearShift();
   sound->playOnAwake = false;
 
-  GearLeverParts parts;
   parts.slider = slider;
   parts.parkHint = BuildParkHint(pedals, aboveGas);
   if (gameUI) gameUI->pArrow = parts.parkHint;

@@ -21,6 +21,8 @@ namespace content::level_ui {
 struct GearLeverParts {
   engine::ui::Slider* slider = nullptr;
   engine::GameObject* parkHint = nullptr;
+  // The letters by gear value (a press on one moves the lever there).
+  engine::GameObject* letters[4] = {};
 };
 GearLeverParts BuildGearLever(RectTransform* pedals, float aboveGas, game::GameUI* gameUI);
 

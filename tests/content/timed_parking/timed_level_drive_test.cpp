@@ -17,6 +17,7 @@
 #include "content/timed_parking/timed_pace.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/input/key.h"
 #include "engine/physics/rigidbody.h"
 #include "game/data/save_manager.h"
 #include "game/levels/bay_triggers.h"
@@ -123,6 +124,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DriveCase{"TwoAhead", 1, {{3.6f, "D"}, {3.8f, nullptr}}},
                       DriveCase{"ForwardThenBack", 2, {{5.15f, "R"}, {3.55f, nullptr}}}),
     [](const ::testing::TestParamInfo<DriveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TimedLevelDrive, TheLeverTakesTapsOnItsLettersAndTheRKeySwitchesDAndR) {
+  Start(1);
+  game::GameUI* ui = game::GameUI::instance;
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(ui->Gear(), game::GameUI::kDrive);
+  const struct {
+    const char* letter;
+    int gear;
+  } taps[] = {{"N", game::GameUI::kNeutral}, {"P", game::GameUI::kPark}, {"R", game::GameUI::kReverse},
+              {"D", game::GameUI::kDrive}};
+  for (const auto& tap : taps) {
+    Lever(tap.letter);
+    EXPECT_EQ(ui->Gear(), tap.gear) << tap.letter;
+  }
+  Harness().PressKey(engine::Key::R);
+  EXPECT_EQ(ui->Gear(), game::GameUI::kReverse);
+  Harness().PressKey(engine::Key::R);
+  EXPECT_EQ(ui->Gear(), game::GameUI::kDrive);
+  // The gas pedal drives the way the lever says.
+  Lever("R");
+  const float z = Manager()->carRigidbody->position().z;
+  Hold("Pedals/Gas", 1.0f);
+  EXPECT_LT(Manager()->carRigidbody->position().z, z - 0.2f);
+}
 
 TEST_F(TimedLevelDrive, StoppedShortOfTheBayLinesFillsNoRing) {
   Start(1);
