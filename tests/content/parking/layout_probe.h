@@ -12,6 +12,12 @@
 
 namespace content::parking {
 
+// How finely the layout tests sample a route, and the room they ask around the car at its start
+// and where it stands parked.
+inline constexpr float kRouteStep = 0.05f;
+inline constexpr float kStartClearance = 0.5f;
+inline constexpr float kBayClearance = 0.3f;
+
 // A box collider seen from above.
 struct PlanBox {
   GroundRect rect;

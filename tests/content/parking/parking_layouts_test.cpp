@@ -26,10 +26,6 @@ namespace {
 
 using engine::GameObject;
 
-constexpr float kRouteStep = 0.05f;
-constexpr float kStartClearance = 0.5f;
-constexpr float kBayClearance = 0.3f;
-
 // The room the route keeps around the car's footprint: generous in the first levels, a hand's
 // width in the last.
 float RouteClearance(int level) {

@@ -43,10 +43,9 @@ using parking::PlanBox;
 using parking::PlanOf;
 using parking::Vector2;
 using parking::Vector3;
-
-constexpr float kRouteStep = 0.05f;
-constexpr float kStartClearance = 0.5f;
-constexpr float kBayClearance = 0.3f;
+using parking::kBayClearance;
+using parking::kRouteStep;
+using parking::kStartClearance;
 
 // The room each route keeps around the car's footprint: generous in the first levels, a hand's
 // width in the last.
