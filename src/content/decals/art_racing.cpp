@@ -26,11 +26,7 @@ void Chequers(Drawing& d, Vector2 origin, int cols, int rows, float cell, float 
 
 std::vector<Drawing> Racing() {
   std::vector<Drawing> all;
-  auto add = [&](float aspect) -> Drawing& {
-    Drawing& d = all.emplace_back();
-    d.aspect = aspect;
-    return d;
-  };
+  auto add = [&](float aspect) -> Drawing& { return AddDrawing(all, aspect); };
   {
     Drawing& flag = add(1.5f);
     Chequers(flag, {0.1f, 0.13f}, 8, 5, 0.1625f, 0.04f);

@@ -46,11 +46,7 @@ std::vector<Drawing> Abstract() {
 
 std::vector<Drawing> Stripes() {
   std::vector<Drawing> all;
-  auto add = [&](float aspect) -> Drawing& {
-    Drawing& d = all.emplace_back();
-    d.aspect = aspect;
-    return d;
-  };
+  auto add = [&](float aspect) -> Drawing& { return AddDrawing(all, aspect); };
   // Twin racing stripes.
   {
     Drawing& d = add(4);

@@ -17,11 +17,7 @@ void MirroredBlade(Drawing& d, Vector2 a, Vector2 c1, Vector2 c2, Vector2 b, flo
 
 std::vector<Drawing> Tribal() {
   std::vector<Drawing> all;
-  auto add = [&](float aspect) -> Drawing& {
-    Drawing& d = all.emplace_back();
-    d.aspect = aspect;
-    return d;
-  };
+  auto add = [&](float aspect) -> Drawing& { return AddDrawing(all, aspect); };
   {
     // Wings: two sweeping blades from a diamond, with smaller ones beneath.
     Drawing& d = add(2);

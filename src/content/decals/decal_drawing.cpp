@@ -189,6 +189,12 @@ Shape& Drawing::Box(Vector2 center, Vector2 halfSize, float cornerRadius, float 
   return s;
 }
 
+Drawing& AddDrawing(std::vector<Drawing>& list, float aspect) {
+  Drawing& d = list.emplace_back();
+  d.aspect = aspect;
+  return d;
+}
+
 engine::Image Paint(const Drawing& drawing, int height) {
   const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * drawing.aspect)));
   height = std::max(1, height);

@@ -45,6 +45,9 @@ struct Drawing {
   Shape& Box(Vector2 center, Vector2 halfSize, float cornerRadius, float angle = 0, Color color = Color::White());
 };
 
+// A new, empty drawing of that aspect at the end of `list`.
+Drawing& AddDrawing(std::vector<Drawing>& list, float aspect = 1.0f);
+
 // Paints the drawing into a picture `height` pixels high (and height x aspect wide). Pixels no
 // shape covers are clear, with the colour of the first shape so that filtering at the edges does
 // not darken them.

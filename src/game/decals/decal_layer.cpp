@@ -192,22 +192,20 @@ void DecalLayer::AssignTexture(const DecalCategory& cat, int tIndex, bool isLoad
 }
 
 void DecalLayer::OnLoadedTexture(std::shared_ptr<engine::Texture2D> result) {
-  if (!result) {
-    engine::Log::Error("no sprite in sheet here.");
-    return;
-  }
-  texture = std::move(result);
+  if (!TakeTexture(std::move(result))) return;
   ReScale(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
-  ShowTexture();
 }
 
-void DecalLayer::OnLoadedTextureNotScaled(std::shared_ptr<engine::Texture2D> result) {
+void DecalLayer::OnLoadedTextureNotScaled(std::shared_ptr<engine::Texture2D> result) { TakeTexture(std::move(result)); }
+
+bool DecalLayer::TakeTexture(std::shared_ptr<engine::Texture2D> result) {
   if (!result) {
     engine::Log::Error("no sprite in sheet here.");
-    return;
+    return false;
   }
   texture = std::move(result);
   ShowTexture();
+  return true;
 }
 
 void DecalLayer::ReScale(float imageWidth, float imageHeight) {

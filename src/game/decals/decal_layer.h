@@ -107,6 +107,8 @@ class DecalLayer {
 
  private:
   DecalLayer() = default;
+  // Shows a loaded image; false (logged) when the load gave none.
+  bool TakeTexture(std::shared_ptr<engine::Texture2D> result);
   void ShowTexture();
 
   std::string_view mainTexID_;

@@ -1,4 +1,5 @@
 #include "game/decals/decal_layer.h"
+#include "game/decals/decal_layer_simple.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,29 @@ TEST_F(DecalLayerTest, TheQuadIsTheAuthorityOverTheLayersOwnFields) {
   EXPECT_FLOAT_EQ(layer->GetWidth(), 0.4f);
   EXPECT_FLOAT_EQ(layer->GetHeight(), 0.3f);
   EXPECT_EQ(layer->GetPosition(), Vector3(0.2f, -0.1f, 1));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(DecalLayerTest, ASimpleLayerDrawsOnItsOwnRenderLayerClippedAndKeepsItsPlace) {
+  engine::Transform* parent = engine::GameObject::Create("Elsewhere")->transform();
+  DecalLayerSimple simple({0.25f, 0.375f, 0.5f, 0.25f}, {"Wide"}, controller->layerPrefab, parent, {1, 0, 0, 1}, 2, 9);
+  EXPECT_EQ(simple.obj1_Diffuse->layer, 9);
+  EXPECT_EQ(simple.transform1_Diffuse->parent(), parent);
+  EXPECT_EQ(simple.transform1_Diffuse->localScale(), engine::Vector3(1, 1, 1)) << "no size of its own";
+  EXPECT_EQ(simple.material()->GetVector("_Rect"), engine::Vector4(-0.25f, 0.125f, 0.5f, 0.25f));
+  EXPECT_EQ(simple.material()->color(), engine::Color(1, 0, 0, 1));
+  ASSERT_TRUE(simple.texture);
+  EXPECT_EQ(simple.texture->width(), 16);
+  simple.SetWidth(0.3f);
+  simple.AssignTexture({"Shapes"}, 0);
+  EXPECT_FLOAT_EQ(simple.transform1_Diffuse->localScale().x, 0.3f) << "a new image keeps the size";
+  simple.FlipHorizontally(true);
+  EXPECT_EQ(simple.material()->mainTextureScale(), engine::Vector2(-1, 1));
 }
 
 }  // namespace
