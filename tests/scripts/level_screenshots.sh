@@ -25,5 +25,5 @@ rm -rf "$data"
 # A livery painted in the garage, here imported from its text.
 data=$(mktemp -d)
 "$game" livery import tests/scripts/livery_flames.txt --data-dir "$data" >/dev/null
-"$game" --headless --scene 1 --seed 3 --data-dir "$data" --script tests/scripts/parking_livery.txt
+"$game" --headless --scene 1 --seed 3 --data-dir "$data" --script tests/scripts/parking_imported_livery.txt
 rm -rf "$data"
