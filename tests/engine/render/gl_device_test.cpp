@@ -8,6 +8,7 @@
 
 #include "engine/platform/png.h"
 #include "engine/render/gl/gl_context.h"
+#include "engine/render/gl/gl_program.h"
 #include "engine/render/parity_scene.h"
 #include "engine/render/render_test_util.h"
 #include "engine/render/screenshot.h"
@@ -136,6 +137,72 @@ TEST_F(GlOffscreen, ScreenshotWritesTheScreenAsAnOpaquePng) {
   EXPECT_EQ(image->At(kScreenWidth / 2 + 1, 2), test::kBlue);
   std::filesystem::remove_all(path.parent_path());
   device->DestroyMesh(quad);
+}
+
+// A material that leaves a texture or the clip rect to its fallback is drawn by a program
+// without that fetch or test (GlShaderRegistry); it must draw exactly what the fallback gives.
+TEST_F(GlOffscreen, ProgramsWithoutATextureOrClipDrawWhatTheirFallbacksWould) {
+  RenderTargetHandle target = device->CreateRenderTarget({8, 8, false});
+  MeshHandle quad = device->CreateMesh(QuadMesh());
+  const TextureSettings point{TextureWrap::Clamp, TextureWrap::Clamp, TextureFilter::Point, 1};
+  TextureHandle white = device->CreateTexture(Image(1, 1, Rgba8{255, 255, 255, 255}), point);
+  TextureHandle clear = device->CreateTexture(Image(1, 1, Rgba8{0, 0, 0, 0}), point);
+  device->SetLighting({{0.3f, -0.5f, 0.8f}, {0.9f, 0.8f, 0.7f}, {0.2f, 0.25f, 0.3f}});
+  auto draw = [&](std::string_view shader, const MaterialParams& material) {
+    EXPECT_TRUE(device->SetRenderTarget(target));
+    device->Clear({glm::vec4(0.1f, 0.2f, 0.3f, 1.0f), std::nullopt});
+    DrawCall call = FullQuad(quad, material);
+    call.shader = device->FindShader(shader);
+    call.cull = CullMode::None;
+    EXPECT_TRUE(device->Draw(call));
+    return *device->ReadPixels(target);
+  };
+  for (std::string_view shader : {"unlit", "ui", "lit"}) {
+    SCOPED_TRACE(shader);
+    MaterialParams plain;
+    plain.SetColor(mp::kColor, {0.8f, 0.4f, 0.2f, 1.0f});
+    plain.SetColor(mp::kEmission, {0.05f, 0.0f, 0.1f, 1.0f});
+    MaterialParams given = plain;
+    given.SetTexture(mp::kMainTexture, white);
+    given.SetTexture(mp::kDecalTexture, clear);
+    given.SetVector(mp::kClipRect, {-10.0f, 10.0f, 20.0f, 20.0f});  // clips nothing, but is set
+    const Image without = draw(shader, plain), with = draw(shader, given);
+    EXPECT_NE(without.At(4, 4), (Rgba8{26, 51, 76, 255})) << "the quad was drawn";
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) ASSERT_EQ(without.At(x, y), with.At(x, y)) << x << ", " << y;
+    }
+  }
+  // A clip rect that is set still clips: the quad's left half only.
+  MaterialParams clipped;
+  clipped.SetVector(mp::kClipRect, {-1.0f, 1.0f, 1.0f, 2.0f});
+  const Image half = draw("unlit", clipped);
+  EXPECT_EQ(half.At(1, 4), (Rgba8{255, 255, 255, 255}));
+  EXPECT_EQ(half.At(6, 4), (Rgba8{26, 51, 76, 255}));
+  device->DestroyTexture(white);
+  device->DestroyTexture(clear);
+  device->DestroyMesh(quad);
+  device->DestroyRenderTarget(target);
+}
+
+TEST_F(GlOffscreen, EachCombinationOfGivenPropertiesHasItsOwnProgramMadeOnce) {
+  std::optional<GlShaderRegistry> registry = GlShaderRegistry::Build();
+  ASSERT_TRUE(registry);
+  const ShaderHandle lit = BuiltInShaderHandle("lit");
+  TextureHandle texture = device->CreateTexture(Image(1, 1, Rgba8{255, 255, 255, 255}), {});
+  MaterialParams plain, textured, decal;
+  textured.SetTexture(mp::kMainTexture, texture);
+  decal.SetTexture(mp::kDecalTexture, texture);
+  const GlProgram* a = registry->Find(lit, &plain);
+  const GlProgram* b = registry->Find(lit, &textured);
+  const GlProgram* c = registry->Find(lit, &decal);
+  ASSERT_TRUE(a && b && c);
+  EXPECT_NE(a->Id(), b->Id());
+  EXPECT_NE(a->Id(), c->Id());
+  EXPECT_NE(b->Id(), c->Id());
+  EXPECT_EQ(registry->Find(lit, nullptr), a) << "no material: every property at its fallback";
+  EXPECT_EQ(registry->Find(lit, &plain), a) << "made once";
+  EXPECT_EQ(registry->Find(BuiltInShaderHandle("no such program"), &plain), nullptr);
+  device->DestroyTexture(texture);
 }
 
 TEST_F(GlOffscreen, StaleHandlesAreRefused) {

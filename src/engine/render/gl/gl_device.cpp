@@ -192,7 +192,7 @@ void GlDevice::Clear(const ClearValues& values) {
 bool GlDevice::Draw(const DrawCall& call) {
   const Mesh* mesh = FindOrLog(kName, meshes_, call.mesh, "mesh", "Draw");
   if (!mesh) return false;
-  const GlProgram* program = programs_.Find(call.shader);
+  const GlProgram* program = programs_.Find(call.shader, call.material);
   if (!program) {
     LogStaleHandle(kName, "program", "Draw");
     return false;

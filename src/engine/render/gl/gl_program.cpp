@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl_program.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -23,12 +24,13 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return log.c_str();
 }
 
-GLuint Compile(std::string_view program, GLenum stage, std::string_view prelude, std::string_view body) {
+GLuint Compile(std::string_view program, GLenum stage, std::string_view defines, std::string_view prelude,
+               std::string_view body) {
   GLuint shader = glCreateShader(stage);
-  const char* parts[] = {kVersion.data(), prelude.data(), body.data()};
-  const GLint lengths[] = {static_cast<GLint>(kVersion.size()), static_cast<GLint>(prelude.size()),
-                           static_cast<GLint>(body.size())};
-  glShaderSource(shader, 3, parts, lengths);
+  const char* parts[] = {kVersion.data(), defines.data(), prelude.data(), body.data()};
+  const GLint lengths[] = {static_cast<GLint>(kVersion.size()), static_cast<GLint>(defines.size()),
+                           static_cast<GLint>(prelude.size()), static_cast<GLint>(body.size())};
+  glShaderSource(shader, 4, parts, lengths);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -39,24 +41,36 @@ GLuint Compile(std::string_view program, GLenum stage, std::string_view prelude,
   return 0;
 }
 
-struct Sources {
-  std::string_view vertex, fragment;
-};
-
-std::optional<Sources> SourcesOf(std::string_view name) {
-  if (name == "lit") return Sources{glsl::kLitVertex, glsl::kLitFragment};
-  if (name == "ui") return Sources{glsl::kFlatVertex, glsl::kUiFragment};
-  if (name == "unlit") return Sources{glsl::kFlatVertex, glsl::kUnlitFragment};
-  if (name == kDecalClipProgram) return Sources{glsl::kDecalClipVertex, glsl::kDecalClipFragment};
+std::optional<GlSources> SourcesOf(std::string_view name) {
+  if (name == "lit") return GlSources{glsl::kLitVertex, glsl::kLitFragment};
+  if (name == "ui") return GlSources{glsl::kFlatVertex, glsl::kUiFragment};
+  if (name == "unlit") return GlSources{glsl::kFlatVertex, glsl::kUnlitFragment};
+  if (name == kDecalClipProgram) return GlSources{glsl::kDecalClipVertex, glsl::kDecalClipFragment};
   return std::nullopt;
+}
+
+// Whether `property` is given by `material` otherwise than by its fallback: a texture bound, a
+// vector of another value.
+bool Given(const ShaderProperty& property, const MaterialParams* material) {
+  if (property.type == ShaderPropertyType::Texture) return static_cast<bool>(PropertyTexture(property, material).texture);
+  return PropertyValue(property, material) != property.fallback;
+}
+
+std::string Defines(const std::vector<const ShaderProperty*>& optional, std::size_t key) {
+  std::string defines;
+  for (std::size_t i = 0; i < optional.size(); ++i) {
+    if (key & (std::size_t{1} << i)) defines += "#define HAS_" + std::string(optional[i]->name) + " 1\n";
+  }
+  return defines;
 }
 
 }  // namespace
 
 std::optional<GlProgram> GlProgram::Build(const ShaderInfo& info, std::string_view vertexSource,
-                                          std::string_view fragmentSource) {
-  GLuint vertex = Compile(info.name, GL_VERTEX_SHADER, glsl::kVertexPrelude, vertexSource);
-  GLuint fragment = vertex ? Compile(info.name, GL_FRAGMENT_SHADER, glsl::kFragmentPrelude, fragmentSource) : 0;
+                                          std::string_view fragmentSource, std::string_view defines) {
+  GLuint vertex = Compile(info.name, GL_VERTEX_SHADER, defines, glsl::kVertexPrelude, vertexSource);
+  GLuint fragment =
+      vertex ? Compile(info.name, GL_FRAGMENT_SHADER, defines, glsl::kFragmentPrelude, fragmentSource) : 0;
   if (!fragment) {
     glDeleteShader(vertex);
     return std::nullopt;
@@ -110,21 +124,47 @@ GlProgram& GlProgram::operator=(GlProgram&& other) noexcept {
 std::optional<GlShaderRegistry> GlShaderRegistry::Build() {
   GlShaderRegistry registry;
   for (const ShaderInfo& info : BuiltInShaders()) {
-    std::optional<Sources> sources = SourcesOf(info.name);
+    std::optional<GlSources> sources = SourcesOf(info.name);
     if (!sources) {
       Log::Error("GL program \"{}\" has no GLSL source", info.name);
       return std::nullopt;
     }
-    std::optional<GlProgram> program = GlProgram::Build(info, sources->vertex, sources->fragment);
+    Entry entry{&info, *sources, {}, {}, {}};
+    for (const ShaderProperty& property : info.properties) {
+      const std::string macro = "HAS_" + std::string(property.name);
+      if (sources->vertex.find(macro) != std::string_view::npos || sources->fragment.find(macro) != std::string_view::npos) {
+        entry.optional.push_back(&property);
+      }
+    }
+    const std::size_t variants = std::size_t{1} << entry.optional.size();
+    entry.variants.resize(variants);
+    entry.failed.assign(variants, false);
+    // The variant with every property given is built now: it draws anything, and a program that
+    // does not build shows at once.
+    std::optional<GlProgram> program =
+        GlProgram::Build(info, sources->vertex, sources->fragment, Defines(entry.optional, variants - 1));
     if (!program) return std::nullopt;
-    registry.programs_.push_back(std::move(*program));
+    entry.variants.back() = std::move(program);
+    registry.entries_.push_back(std::move(entry));
   }
   return registry;
 }
 
-const GlProgram* GlShaderRegistry::Find(ShaderHandle handle) const {
+const GlProgram* GlShaderRegistry::Find(ShaderHandle handle, const MaterialParams* material) {
   const ShaderInfo* info = BuiltInShader(handle);
-  return info ? &programs_[handle.index - 1] : nullptr;
+  if (!info) return nullptr;
+  Entry& entry = entries_[handle.index - 1];
+  std::size_t key = 0;
+  for (std::size_t i = 0; i < entry.optional.size(); ++i) {
+    if (Given(*entry.optional[i], material)) key |= std::size_t{1} << i;
+  }
+  std::optional<GlProgram>& variant = entry.variants[key];
+  if (!variant && !entry.failed[key]) {
+    variant = GlProgram::Build(*info, entry.sources.vertex, entry.sources.fragment, Defines(entry.optional, key));
+    // One error line (from Build); the full variant draws the same from then on.
+    entry.failed[key] = !variant;
+  }
+  return variant ? &*variant : &*entry.variants.back();
 }
 
 }  // namespace engine

@@ -21,9 +21,10 @@ class GlProgram {
     GLint textureUnit;          // texture properties only
   };
 
-  // Compiles and links; nothing (and the driver's log as an error line) when that fails.
+  // Compiles and links, with `defines` ("#define" lines) before both stages' text; nothing (and
+  // the driver's log as an error line) when that fails.
   static std::optional<GlProgram> Build(const ShaderInfo& info, std::string_view vertexSource,
-                                        std::string_view fragmentSource);
+                                        std::string_view fragmentSource, std::string_view defines = {});
   ~GlProgram();
   GlProgram(GlProgram&& other) noexcept;
   GlProgram& operator=(GlProgram&& other) noexcept;
@@ -49,15 +50,36 @@ class GlProgram {
   std::vector<PropertySlot> properties_;
 };
 
-// The built-in programs, compiled once for a context, in BuiltInShaders() order.
+// The GLSL text of a program's two stages.
+struct GlSources {
+  std::string_view vertex, fragment;
+};
+
+// The built-in programs, compiled for a context, in BuiltInShaders() order.
+//
+// A program's text may test "HAS_<property>" (HAS__MainTex, HAS__Rect) for properties that a
+// material may leave to their fallback; it must then draw without the property exactly what it
+// draws with the fallback (a white texture's sample is 1, a clear one's 0, the no-clip rect
+// clips nothing). Each combination of such properties given (a texture bound, a vector set to
+// another value) is its own variant, built when first drawn with: a software driver pays per
+// pixel for every texture fetched and every discard test, given or not.
 class GlShaderRegistry {
  public:
   // Nothing when any program fails to build.
   static std::optional<GlShaderRegistry> Build();
-  const GlProgram* Find(ShaderHandle handle) const;
+  // The variant of `handle`'s program for what `material` gives; null for a handle of no
+  // built-in program.
+  const GlProgram* Find(ShaderHandle handle, const MaterialParams* material);
 
  private:
-  std::vector<GlProgram> programs_;
+  struct Entry {
+    const ShaderInfo* info;
+    GlSources sources;
+    std::vector<const ShaderProperty*> optional;  // the properties the text tests, bit i of a key
+    std::vector<std::optional<GlProgram>> variants;  // by key; the last, every property given, always built
+    std::vector<bool> failed;
+  };
+  std::vector<Entry> entries_;
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 // "#version 300 es" + the shared prelude + the stage's own text. Uniforms named like material
 // properties ("_Color", "_MainTex" and its "_MainTex_ST" scale/offset) are filled from the draw's
 // parameter block; "u_" uniforms are the device's own. The software back end (soft_program.cpp)
-// repeats this arithmetic in C++; the two must change together.
+// repeats this arithmetic in C++; the two must change together. "HAS_<property>" is defined
+// when a material gives that property (see GlShaderRegistry): without it a program leaves out
+// the texture fetch or test, which gives what the property's fallback would.
 
 namespace engine::glsl {
 
@@ -51,11 +53,17 @@ in vec3 v_world;
 in vec2 v_uv;
 in vec4 v_color;
 void main() {
+#ifdef HAS__Rect
   if (v_world.x < _Rect.x || v_world.x > _Rect.x + _Rect.z || v_world.y > _Rect.y ||
       v_world.y < _Rect.y - _Rect.w) {
     discard;
   }
+#endif
+#ifdef HAS__MainTex
   o_color = texture(_MainTex, v_uv) * _Color;
+#else
+  o_color = _Color;
+#endif
 }
 )glsl";
 
@@ -66,7 +74,11 @@ in vec3 v_world;
 in vec2 v_uv;
 in vec4 v_color;
 void main() {
+#ifdef HAS__MainTex
   o_color = v_color * texture(_MainTex, v_uv) * _Color;
+#else
+  o_color = v_color * _Color;
+#endif
 }
 )glsl";
 
@@ -98,9 +110,17 @@ uniform vec3 u_ambient;
 in vec2 v_uv;
 in vec3 v_normal;
 void main() {
+#ifdef HAS__MainTex
   vec4 albedo = texture(_MainTex, v_uv * _MainTex_ST.xy + _MainTex_ST.zw) * _Color;
+#else
+  vec4 albedo = _Color;
+#endif
+#ifdef HAS__DecalTex
   vec4 decal = texture(_DecalTex, v_uv * _DecalTex_ST.xy + _DecalTex_ST.zw);
   vec3 base = mix(albedo.rgb, decal.rgb, decal.a);
+#else
+  vec3 base = albedo.rgb;
+#endif
   float len = length(v_normal);
   float diffuse = len > 0.0 ? max(dot(v_normal / len, -u_lightDirection), 0.0) : 0.0;
   o_color = vec4(base * (u_ambient + u_lightColor * diffuse) + _EmissionColor.rgb, albedo.a);
