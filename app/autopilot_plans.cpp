@@ -8,7 +8,9 @@
 #include "content/car/car_dimensions.h"
 #include "content/parking/layout_catalogue.h"
 #include "content/parking/route.h"
+#include "content/menu/scene_config.h"
 #include "content/slalom/slalom_courses.h"
+#include "content/timed_parking/timed_layouts.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/primitive_colliders.h"
 #include "game/data/const.h"
@@ -16,6 +18,8 @@
 #include "game/levels/bay_triggers.h"
 #include "game/levels/game_manager_parking.h"
 #include "game/levels/game_manager_slalom.h"
+#include "game/levels/game_manager_timed.h"
+#include "game/levels/instantiate_manager.h"
 
 namespace app {
 namespace {
@@ -27,11 +31,33 @@ using content::parking::Route;
 constexpr float kPathStep = 0.05f;
 // Stopping this far inside the painted lines leaves room for the last few centimetres.
 constexpr float kLineMargin = 0.08f;
+// A timed bay's park ring is waited out this much longer than it takes to fill.
+constexpr float kRingMargin = 0.6f;
 
 // The layout's name as the level list gives it: a placed copy may carry a suffix.
 bool NamedAs(const std::string& placed, const std::string& name) {
   return placed == name || (placed.size() > name.size() && placed.compare(0, name.size(), name) == 0 &&
                             !std::isalnum(static_cast<unsigned char>(placed[name.size()])));
+}
+
+// How far the car's solid boxes reach from its middle, across and along it.
+engine::Vector2 CarReach(const engine::VehiclePhysics* car) {
+  engine::Vector2 reach{content::car::dims::kHalfWidth, 0.5f * content::car::dims::kLength};
+  if (!car) return reach;
+  const engine::Transform* frame = car->transform();
+  for (const engine::BoxCollider* box : car->gameObject()->GetComponentsInChildren<engine::BoxCollider>()) {
+    if (box->isTrigger()) continue;
+    const engine::Vector3 half = box->size() * 0.5f;
+    for (int corner = 0; corner < 8; ++corner) {
+      const engine::Vector3 local = box->center() + engine::Vector3(corner & 1 ? half.x : -half.x,
+                                                                    corner & 2 ? half.y : -half.y,
+                                                                    corner & 4 ? half.z : -half.z);
+      const engine::Vector3 inCar = frame->InverseTransformPoint(box->transform()->TransformPoint(local));
+      reach.x = std::max(reach.x, std::abs(inCar.x));
+      reach.y = std::max(reach.y, std::abs(inCar.z));
+    }
+  }
+  return reach;
 }
 
 ap::CarGeometry CarOf(const engine::VehiclePhysics* car) {
@@ -43,6 +69,9 @@ ap::CarGeometry CarOf(const engine::VehiclePhysics* car) {
     geometry.steerAtSpeed = car->steerAtSpeed;
     geometry.steerReductionSpeed = car->steerReductionSpeed;
   }
+  const engine::Vector2 reach = CarReach(car);
+  geometry.halfWidth = reach.x;
+  geometry.halfLength = reach.y;
   return geometry;
 }
 
@@ -70,24 +99,26 @@ std::optional<std::vector<ap::PlanLeg>> LegsOf(const GroundPose& start, const Ro
   return legs;
 }
 
-// How far the car's solid boxes reach from its middle, across and along it.
-engine::Vector2 CarReach(const engine::VehiclePhysics* car) {
-  engine::Vector2 reach{content::car::dims::kHalfWidth, 0.5f * content::car::dims::kLength};
-  if (!car) return reach;
-  const engine::Transform* frame = car->transform();
-  for (const engine::BoxCollider* box : car->gameObject()->GetComponentsInChildren<engine::BoxCollider>()) {
-    if (box->isTrigger()) continue;
-    const engine::Vector3 half = box->size() * 0.5f;
-    for (int corner = 0; corner < 8; ++corner) {
-      const engine::Vector3 local = box->center() + engine::Vector3(corner & 1 ? half.x : -half.x,
-                                                                    corner & 2 ? half.y : -half.y,
-                                                                    corner & 4 ? half.z : -half.z);
-      const engine::Vector3 inCar = frame->InverseTransformPoint(box->transform()->TransformPoint(local));
-      reach.x = std::max(reach.x, std::abs(inCar.x));
-      reach.y = std::max(reach.y, std::abs(inCar.z));
-    }
+// Where the car must stop in a bay: within its painted lines (or, without them, the bay's size),
+// a little inside them.
+ap::Target BayTarget(const GroundPose& pose, const game::BayOutline* outline, float width, float length) {
+  ap::Target target;
+  target.middle = {pose.x, pose.z};
+  target.heading = pose.heading;
+  target.halfWidth = (outline ? outline->halfWidth : 0.5f * width) + game::BayOutline::kTolerance - kLineMargin;
+  target.halfLength = (outline ? outline->halfLength : 0.5f * length) + game::BayOutline::kTolerance - kLineMargin;
+  return target;
+}
+
+// Room and pace by how tight the level is (the clearance its route keeps): the first levels are
+// driven briskly; the tight ones slowly, as the steering lags the bends by a distance that grows
+// with speed.
+void PaceLegs(std::vector<ap::PlanLeg>& legs, float room) {
+  const float forward = room >= 0.5f ? 4.0f : room >= 0.25f ? 3.0f : room >= 0.15f ? 2.6f : 1.6f;
+  for (ap::PlanLeg& leg : legs) {
+    leg.room = room;
+    leg.topSpeed = leg.reverse ? std::min(1.6f, forward) : forward;
   }
-  return reach;
 }
 
 std::optional<LevelDrive> ParkingDrive(std::string& error) {
@@ -114,26 +145,12 @@ std::optional<LevelDrive> ParkingDrive(std::string& error) {
   LevelDrive drive;
   drive.plan.name = layout.name;
   drive.plan.car = CarOf(manager->currentCar.get());
-  // The first levels leave room to spare and are driven briskly; the tight ones slowly, as the
-  // steering lags the bends by a distance that grows with speed.
   const float room = level <= 5 ? 0.5f : level <= 12 ? 0.25f : level <= 26 ? 0.15f : 0.1f;
-  const float forward = level <= 5 ? 4.0f : level <= 12 ? 3.0f : level <= 26 ? 2.6f : 1.6f;
-  for (ap::PlanLeg& leg : *legs) {
-    leg.room = room;
-    leg.topSpeed = leg.reverse ? std::min(1.6f, forward) : forward;
-  }
+  PaceLegs(*legs, room);
   drive.plan.legs = std::move(*legs);
-
-  ap::Target& target = drive.plan.legs.back().target.emplace();
-  target.middle = {layout.target.pose.x, layout.target.pose.z};
-  target.heading = layout.target.pose.heading;
-  const engine::Vector2 reach = CarReach(manager->currentCar.get());
-  const game::BayOutline* outline = manager->layout->GetComponentInChildren<game::BayOutline>();
-  const float halfWidth = outline ? outline->halfWidth : 0.5f * layout.target.width;
-  const float halfLength = outline ? outline->halfLength : 0.5f * layout.target.length;
-  target.acrossTolerance = std::max(0.05f, halfWidth + game::BayOutline::kTolerance - reach.x - kLineMargin);
-  target.alongTolerance = std::max(0.05f, halfLength + game::BayOutline::kTolerance - reach.y - kLineMargin);
-  target.headingTolerance = 3.0f;
+  drive.plan.legs.back().target =
+      BayTarget(layout.target.pose, manager->layout->GetComponentInChildren<game::BayOutline>(), layout.target.width,
+                layout.target.length);
   drive.timeLimit = 240.0f;
   return drive;
 }
@@ -172,16 +189,65 @@ std::optional<LevelDrive> SlalomDrive(std::string& error) {
   return drive;
 }
 
+// A timed level: the way into each bay in turn, from the start and then from the bay before,
+// each bay's last leg ending in park for the ring to fill.
+std::optional<LevelDrive> TimedDrive(std::string& error) {
+  game::InstantiateManager* spawner = game::InstantiateManager::instance.get();
+  if (!spawner || !spawner->layout || !spawner->currentCar) {
+    error = "the timed parking level has no layout or no car placed";
+    return std::nullopt;
+  }
+  const std::string& placed = spawner->layout->name;
+  const auto& layouts = content::timed_parking::TimedLayouts();
+  auto found = std::find_if(layouts.begin(), layouts.end(),
+                            [&](const content::timed_parking::TimedLayout& l) { return NamedAs(placed, l.name); });
+  if (found == layouts.end()) {
+    error = "the timed parking layout " + placed + " has no authored routes";
+    return std::nullopt;
+  }
+  const content::timed_parking::TimedLayout& layout = *found;
+  if (layout.routes.size() != layout.bays.size() || layout.bays.empty()) {
+    error = layout.name + ": " + std::to_string(layout.bays.size()) + " bays but " +
+            std::to_string(layout.routes.size()) + " routes";
+    return std::nullopt;
+  }
+  const int level = static_cast<int>(found - layouts.begin()) + 1;
+  const float room = level <= 3 ? 0.5f : level <= 7 ? 0.25f : level <= 10 ? 0.15f : 0.1f;
+  LevelDrive drive;
+  drive.plan.name = layout.name;
+  drive.plan.car = CarOf(spawner->currentCar.get());
+  for (std::size_t bay = 0; bay < layout.bays.size(); ++bay) {
+    const GroundPose& from = bay == 0 ? layout.start : layout.bays[bay - 1].pose;
+    auto legs = LegsOf(from, layout.routes[bay], layout.bays[bay].pose, error);
+    if (!legs) {
+      error = layout.name + " bay " + std::to_string(bay + 1) + ": " + error;
+      return std::nullopt;
+    }
+    PaceLegs(*legs, room);
+    const game::BayOutline* outline = nullptr;
+    if (bay < spawner->finishTransforms.size() && spawner->finishTransforms[bay]) {
+      outline = spawner->finishTransforms[bay]->gameObject()->GetComponentInChildren<game::BayOutline>();
+    }
+    ap::PlanLeg& last = legs->back();
+    last.target =
+        BayTarget(layout.bays[bay].pose, outline, content::timed_parking::kBayWidth, content::timed_parking::kBayLength);
+    last.end = ap::LegEnd::Hold;
+    last.holdSeconds = game::GameManager::kParkSeconds + kRingMargin;
+    for (ap::PlanLeg& leg : *legs) drive.plan.legs.push_back(std::move(leg));
+  }
+  drive.timeLimit = spawner->levelTime + 5.0f;
+  return drive;
+}
+
 }  // namespace
 
 std::optional<LevelDrive> DriveForPlacedLevel(int scene, std::string& error) {
+  if (scene == content::SceneConfig::Configured().timedParking) return TimedDrive(error);
   switch (scene) {
     case game::SceneNumbers::kParking: return ParkingDrive(error);
     case game::SceneNumbers::kSlalom: return SlalomDrive(error);
     default:
-      error = "the built-in driver plays the parking and slalom levels (--scene " +
-              std::to_string(game::SceneNumbers::kParking) + " or " + std::to_string(game::SceneNumbers::kSlalom) +
-              "), not scene " + std::to_string(scene);
+      error = "the built-in driver does not play scene " + std::to_string(scene);
       return std::nullopt;
   }
 }

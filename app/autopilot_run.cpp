@@ -6,6 +6,7 @@
 
 #include "app/autopilot_badge.h"
 #include "app/autopilot_plans.h"
+#include "content/menu/scene_config.h"
 #include "content/parking/ground_geometry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -18,6 +19,9 @@
 #include "game/levels/game_manager_parking.h"
 #include "game/levels/generate_random_cars.h"
 #include "game/levels/game_manager_slalom.h"
+#include "game/levels/game_manager_timed.h"
+#include "game/levels/game_ui.h"
+#include "game/driving/gear.h"
 
 namespace app {
 namespace {
@@ -95,10 +99,11 @@ struct AutopilotRun::Watch {
 };
 
 std::string AutopilotSceneError(int scene) {
-  if (scene == game::SceneNumbers::kParking || scene == game::SceneNumbers::kSlalom) return {};
-  return "the built-in driver plays the parking and slalom levels (--scene " +
-         std::to_string(game::SceneNumbers::kParking) + " or " + std::to_string(game::SceneNumbers::kSlalom) + "), not scene " +
-         std::to_string(scene);
+  const int timed = content::SceneConfig::Configured().timedParking;
+  if (scene == game::SceneNumbers::kParking || scene == game::SceneNumbers::kSlalom || scene == timed) return {};
+  return "the built-in driver plays the parking, slalom and timed parking levels (--scene " +
+         std::to_string(game::SceneNumbers::kParking) + ", " + std::to_string(game::SceneNumbers::kSlalom) + " or " +
+         std::to_string(timed) + "), not scene " + std::to_string(scene);
 }
 
 std::string AutopilotReport::Line() const {
@@ -139,6 +144,10 @@ void AutopilotRun::Attach() {
       session = m;
       failed = m->gameOver.get();
     }
+  } else if (scene_ == content::SceneConfig::Configured().timedParking) {
+    // The timed scene's panels are its GameUI's; the continue prompt never shows in this game.
+    session = game::GameManager::instance.get();
+    if (game::GameUI* ui = game::GameUI::instance.get()) failed = ui->missionFailed.get();
   }
   std::string error;
   std::optional<LevelDrive> drive = DriveForPlacedLevel(scene_, error);
@@ -160,6 +169,10 @@ void AutopilotRun::Attach() {
   hands->reverse = engine::FindObjectByPath(pedals + "Gear/Reverse");
   hands->left = engine::FindObjectByPath("LevelCanvas/ControlCanvas/Arrow/Left");
   hands->right = engine::FindObjectByPath("LevelCanvas/ControlCanvas/Arrow/Right");
+  if (game::Gear* lever = engine::FindFirstObjectByType<game::Gear>()) {
+    hands->lever = lever->slider.get();
+    hands->gameUI = game::GameUI::instance.get();
+  }
 
   engine::VehiclePhysics* car = session->currentCar.get();
   hands->input = car->GetComponent<game::CarInput>();

@@ -21,8 +21,8 @@ enum class AutopilotExit : int {
   NotFinished = 3,  // the driver gave up, or no panel showed within the run's time limit
 };
 
-// Why the built-in driver cannot play `scene`, or empty when it can (the parking and slalom
-// scenes).
+// Why the built-in driver cannot play `scene`, or empty when it can (the parking, slalom and
+// timed parking scenes).
 std::string AutopilotSceneError(int scene);
 
 // What a run came to, for the line printed at its end and for the tests.

@@ -46,11 +46,17 @@ TEST_F(AutopilotCommandLine, ASlalomCourseToo) {
   EXPECT_NE(run.output.find("autopilot slalom_03 seed 7: finished in "), std::string::npos) << run.output;
 }
 
+TEST_F(AutopilotCommandLine, ATimedParkingLevelToo) {
+  e2e::RunResult run = Run({"--autopilot", "--scene", "6", "--level", "2", "--seed", "1"});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("autopilot timed_02 seed 1: finished in "), std::string::npos) << run.output;
+}
+
 TEST_F(AutopilotCommandLine, RefusesScenesWithoutARoute) {
   for (const char* scene : {"0", "3"}) {
     e2e::RunResult run = Run({"--autopilot", "--scene", scene, "--frames", "5"});
     EXPECT_EQ(run.exitCode, 2) << scene << ": " << run.output;
-    EXPECT_NE(run.output.find("--autopilot: the built-in driver plays the parking and slalom levels"), std::string::npos)
+    EXPECT_NE(run.output.find("--autopilot: the built-in driver plays the parking, slalom and timed parking levels"), std::string::npos)
         << run.output;
   }
 }

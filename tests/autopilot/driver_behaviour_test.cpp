@@ -11,6 +11,7 @@
 #include "app/autopilot_run.h"
 #include "autopilot/driven_run.h"
 #include "content/content_test_world.h"
+#include "content/menu/scene_config.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -84,7 +85,7 @@ TEST_F(DriverBehaviour, StoppedShortOfTheBayItBacksUpAndTriesAgain) {
   ASSERT_TRUE(shoved);
   EXPECT_EQ(run.report().result, AutopilotExit::Finished) << run.report().Line();
   EXPECT_EQ(run.report().retries, 1) << run.report().Line();
-  EXPECT_NE(missed.find("short of the target; backing up"), std::string::npos) << missed;
+  EXPECT_NE(missed.find("over the target's near end; backing up"), std::string::npos) << missed;
 }
 
 // A leg that ends in a hold (as each bay of a timed run does) stops there, stands still for
@@ -176,6 +177,7 @@ TEST_F(DriverBehaviour, ALostLevelIsReportedAsLost) {
 TEST_F(DriverBehaviour, OnlyLevelsWithARouteCanBeDriven) {
   EXPECT_EQ(AutopilotSceneError(SceneNumbers::kParking), "");
   EXPECT_EQ(AutopilotSceneError(SceneNumbers::kSlalom), "");
+  EXPECT_EQ(AutopilotSceneError(content::SceneConfig::Configured().timedParking), "");
   EXPECT_NE(AutopilotSceneError(0), "");
   EXPECT_NE(AutopilotSceneError(SceneNumbers::kDrift), "");
 }

@@ -1,9 +1,9 @@
-// Every parking level and every slalom course driven by the built-in driver, headless, with the
-// real car and the real controls, from the start to the success panel: each level with three
-// seeds of the random draws (the parked cars: four, six and two of them) steering with the
-// arrows, and once with the wheel and once by tilt; each run a test of its own, so that they run
-// in parallel. A failure prints the run's report: the level, the seed, where the car stopped,
-// what it touched and what the driver was doing.
+// Every parking level, slalom course and timed parking level driven by the built-in driver,
+// headless, with the real car and the real controls, from the start to the success panel: each
+// level with three seeds of the random draws (the parked cars: four, six and two of them)
+// steering with the arrows, and once with the wheel and once by tilt; each run a test of its
+// own, so that they run in parallel. A failure prints the run's report: the level, the seed,
+// where the car stopped, what it touched and what the driver was doing.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,9 @@
 #include "autopilot/driven_run.h"
 #include "content/content_test_world.h"
 #include "content/parking/layout_catalogue.h"
+#include "content/menu/scene_config.h"
 #include "content/slalom/slalom_courses.h"
+#include "content/timed_parking/timed_layouts.h"
 #include "engine/platform/preferences.h"
 #include "game/data/scene_numbers.h"
 #include "game/data/settings_keys.h"
@@ -60,6 +62,8 @@ std::vector<LevelRun> AllRuns() {
   std::vector<LevelRun> runs;
   const int parking = static_cast<int>(content::parking::ParkingLayouts().size());
   const int slalom = static_cast<int>(content::slalom::SlalomCourses().size());
+  const int timed = static_cast<int>(content::timed_parking::TimedLayouts().size());
+  const int timedScene = content::SceneConfig::Configured().timedParking;
   // The arrows (the default widget) with three seeds, which fill four, six (every spot) and two
   // of the layout's spots with parked cars; the wheel and tilt with the first.
   for (std::uint32_t seed : {1u, 6u, 7u}) {
@@ -67,6 +71,7 @@ std::vector<LevelRun> AllRuns() {
       if (control != kArrows && seed != 1u) continue;
       for (int level = 1; level <= parking; ++level) runs.push_back({game::SceneNumbers::kParking, level, seed, control});
       for (int level = 1; level <= slalom; ++level) runs.push_back({game::SceneNumbers::kSlalom, level, seed, control});
+      for (int level = 1; level <= timed; ++level) runs.push_back({timedScene, level, seed, control});
     }
   }
   return runs;
@@ -75,8 +80,11 @@ std::vector<LevelRun> AllRuns() {
 std::string RunName(const ::testing::TestParamInfo<LevelRun>& info) {
   const LevelRun& r = info.param;
   char name[64];
-  std::snprintf(name, sizeof name, "%s_%02d_seed_%u%s%s", r.scene == game::SceneNumbers::kParking ? "parking" : "slalom",
-                r.level, r.seed, r.control == kArrows ? "" : "_", r.control == kArrows ? "" : WidgetName(r.control));
+  const char* mode = r.scene == game::SceneNumbers::kParking ? "parking"
+                     : r.scene == game::SceneNumbers::kSlalom ? "slalom"
+                                                                : "timed";
+  std::snprintf(name, sizeof name, "%s_%02d_seed_%u%s%s", mode, r.level, r.seed, r.control == kArrows ? "" : "_",
+                r.control == kArrows ? "" : WidgetName(r.control));
   return name;
 }
 

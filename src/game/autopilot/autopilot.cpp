@@ -69,8 +69,13 @@ void Autopilot::Update() {
     case Phase::Holding:
       waited_ += dt;
       if (waited_ >= plan.legs[leg_].holdSeconds) {
-        hands->Park(false);
-        BeginLeg(leg_ + 1);
+        if (leg_ + 1 < plan.legs.size()) {
+          hands->Park(false);
+          BeginLeg(leg_ + 1);
+        } else {
+          phase_ = Phase::Arrived;  // parked at the end: it stays so
+          note_ = "parked on the target";
+        }
       }
       break;
     case Phase::Arrived:
@@ -187,13 +192,13 @@ void Autopilot::LegDone(const CarNow& now) {
     BeginBackingUp(now, tracker_->Locate(now.axle, now.heading), "stopped " + miss);
     return;
   }
+  if (leg.end == LegEnd::Hold) {
+    phase_ = Phase::Holding;
+    waited_ = 0.0f;
+    hands->Park(true);
+    return;
+  }
   if (leg_ + 1 < plan.legs.size()) {
-    if (leg.end == LegEnd::Hold) {
-      phase_ = Phase::Holding;
-      waited_ = 0.0f;
-      hands->Park(true);
-      return;
-    }
     hands->Brake(false);
     BeginLeg(leg_ + 1);
     return;
@@ -205,21 +210,27 @@ void Autopilot::LegDone(const CarNow& now) {
 }
 
 bool Autopilot::OnTarget(const CarNow& now, const Target& t, std::string& miss) const {
-  const Vector2 d = now.middle - t.middle;
-  const Vector2 forward = HeadingDirection(t.heading);
-  const float along = glm::dot(d, forward);
-  const float across = glm::dot(d, Vector2(forward.y, -forward.x));
-  const float turned = engine::mathf::DeltaAngle(t.heading, now.heading);
-  if (std::abs(along) > t.alongTolerance) {
-    miss = Metres(std::abs(along)) + (along > 0 ? " ahead of" : " short of") + " the target";
-  } else if (std::abs(across) > t.acrossTolerance) {
-    miss = Metres(std::abs(across)) + (across > 0 ? " right of" : " left of") + " the target";
-  } else if (std::abs(turned) > t.headingTolerance) {
-    miss = std::to_string(static_cast<int>(std::abs(turned))) + " degrees askew in the target";
-  } else {
-    return true;
+  // The car's corners in the target's own axes: across (to its right) and along its heading.
+  const Vector2 forward = HeadingDirection(t.heading), right(forward.y, -forward.x);
+  const Vector2 carForward = HeadingDirection(now.heading), carRight(carForward.y, -carForward.x);
+  float worst = 0.0f;
+  for (float side : {-1.0f, 1.0f}) {
+    for (float end : {-1.0f, 1.0f}) {
+      const Vector2 corner =
+          now.middle + carRight * (side * plan.car.halfWidth) + carForward * (end * plan.car.halfLength) - t.middle;
+      const float across = glm::dot(corner, right), along = glm::dot(corner, forward);
+      const float overSide = std::abs(across) - t.halfWidth, overEnd = std::abs(along) - t.halfLength;
+      if (overSide > worst) {
+        worst = overSide;
+        miss = Metres(overSide) + " over the target's " + (across > 0 ? "right" : "left") + " side";
+      }
+      if (overEnd > worst) {
+        worst = overEnd;
+        miss = Metres(overEnd) + " over the target's " + (along > 0 ? "far" : "near") + " end";
+      }
+    }
   }
-  return false;
+  return worst <= 0.0f;
 }
 
 void Autopilot::BeginBackingUp(const CarNow& now, const PathFix& fix, const std::string& why) {

@@ -28,9 +28,33 @@ engine::Vector2 OnCircle(engine::Vector2 centre, float radius, float degreesFrom
 
 ControlCanvasHands::~ControlCanvasHands() { ReleaseAll(); }
 
+bool ControlCanvasHands::InReverse() const {
+  if (lever) return gameUI && gameUI->Gear() == GameUI::kReverse;
+  return controls && controls->gear;
+}
+
 void ControlCanvasHands::SelectReverse(bool reverseGear) {
+  if (lever) {
+    MoveLever(reverseGear ? GameUI::kReverse : GameUI::kDrive);
+    return;
+  }
   if (InReverse() == reverseGear) return;
   engine::ui::EventSystem::Get().Tap(reverseGear ? reverse.get() : drive.get());
+}
+
+void ControlCanvasHands::Park(bool parked) {
+  if (!lever) {
+    Brake(parked);
+    return;
+  }
+  Gas(false);
+  if (parked) Brake(true);
+  MoveLever(parked ? GameUI::kPark : GameUI::kDrive);
+}
+
+void ControlCanvasHands::MoveLever(int gear) {
+  if (!lever || (gameUI && gameUI->Gear() == gear)) return;
+  lever->setValue(static_cast<float>(gear));
 }
 
 ControlCanvasHands::Widget ControlCanvasHands::ActiveWidget() const {

@@ -2,11 +2,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/ui/slider.h"
 #include "game/autopilot/button_press.h"
 #include "game/autopilot/driving_hands.h"
 #include "game/driving/car_input.h"
 #include "game/driving/control_ui.h"
 #include "game/driving/steering.h"
+#include "game/levels/game_ui.h"
 
 namespace game::autopilot {
 
@@ -21,6 +23,10 @@ namespace game::autopilot {
 //  - tilt: the device leaned so that the widget's smoothing filter reaches the target soonest.
 // The steer value the widget has reached is read back from the car's input adapter, as a player
 // feels the wheel in the hand.
+//
+// The timed parking scene's canvas has a four-position gear lever (its GameUI takes the gear)
+// instead of the drive/reverse switch: with `lever` set, the direction and park are chosen by
+// moving the lever (its slider set to the position, as dragging it does).
 class ControlCanvasHands : public DrivingHands {
  public:
   // The finger the driver turns the steering wheel with (clear of the mouse, touches and scripts).
@@ -29,6 +35,8 @@ class ControlCanvasHands : public DrivingHands {
   engine::Ref<ControlUI> controls;
   engine::Ref<CarInput> input;
   engine::Ref<engine::GameObject> gas, brake, handbrake, drive, reverse, left, right;
+  engine::Ref<GameUI> gameUI;
+  engine::Ref<engine::ui::Slider> lever;
 
   ~ControlCanvasHands() override;
 
@@ -36,8 +44,11 @@ class ControlCanvasHands : public DrivingHands {
   void Gas(bool held) override { HoldButton(gas, held); }
   void Brake(bool held) override { HoldButton(brake, held); }
   void Handbrake(bool held) override { HoldButton(handbrake, held); }
-  bool InReverse() const override { return controls && controls->gear; }
+  bool InReverse() const override;
   void SelectReverse(bool reverse) override;
+  // With the lever: off the gas, the brake held and the lever in park; out of park the lever
+  // goes to drive (the next leg chooses its own direction). Without: the brake alone.
+  void Park(bool parked) override;
   void Steer(float target) override;
   void ReleaseAll() override;
 
@@ -47,6 +58,7 @@ class ControlCanvasHands : public DrivingHands {
   void SteerWithWheel(float target);
   void SteerWithTilt(float target);
   void LetGoOfWheel();
+  void MoveLever(int gear);
 
   bool wheelHeld_ = false;
   float fingerAngle_ = 90.0f;  // degrees clockwise from the wheel's top

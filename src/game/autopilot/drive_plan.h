@@ -31,14 +31,14 @@ enum class LegEnd {
   DriveOn,  // keeps going into the next leg in the same gear (a run through gates)
 };
 
-// Where a leg must leave the car: its middle at `middle` within `alongTolerance` along the
-// heading and `acrossTolerance` across it, facing within `headingTolerance` degrees.
+// Where a leg must leave the car: the car's footprint within a rectangle of `halfWidth` either
+// side of `middle` across `heading` and `halfLength` along it (a bay's painted lines, less a
+// margin).
 struct Target {
   Vector2 middle{0.0f};
   float heading = 0.0f;
-  float alongTolerance = 0.35f;
-  float acrossTolerance = 0.25f;
-  float headingTolerance = 4.0f;
+  float halfWidth = 1.5f;
+  float halfLength = 2.75f;
 };
 
 // A stretch driven in one gear, from its first path point (where the car is when it starts the
@@ -57,8 +57,8 @@ struct PlanLeg {
   std::optional<Target> target;
 };
 
-// The car as a driver knows it: where its rear axle is, how far apart its axles are and how far
-// its front wheels turn at full lock.
+// The car as a driver knows it: where its rear axle is, how far apart its axles are, how far
+// its front wheels turn at full lock and how big it is.
 struct CarGeometry {
   float rearAxleForward = -1.2f;  // metres ahead of the car's middle (negative: behind it)
   float wheelbase = 2.5f;
@@ -66,6 +66,9 @@ struct CarGeometry {
   // Full lock shrinks with speed: to steerAtSpeed of it at steerReductionSpeed (m/s) and above.
   float steerAtSpeed = 0.3f;
   float steerReductionSpeed = 30.0f;
+  // How far the car's body reaches from its middle, across and along it.
+  float halfWidth = 0.95f;
+  float halfLength = 2.15f;
 };
 
 struct DrivePlan {

@@ -1,5 +1,5 @@
-// Hands on the timed parking scene's controls: the pedals and arrows pressed as buttons, the gear
-// lever moved between drive, reverse and park.
+// Hands on the timed parking scene's controls: the pedals pressed as buttons, the gear lever
+// moved between drive, reverse and park.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/slider.h"
-#include "game/autopilot/gear_lever_hands.h"
-#include "game/driving/arrow_control.h"
+#include "game/autopilot/control_canvas_hands.h"
 #include "game/driving/driving_test_world.h"
 #include "game/driving/gear.h"
 #include "game/levels/game_ui.h"
@@ -19,7 +18,7 @@ namespace {
 
 using engine::GameObject;
 
-class GearLeverHandsTest : public DrivingTest {
+class GearLeverTest : public DrivingTest {
  protected:
   void SetUp() override {
     DrivingTest::SetUp();
@@ -32,14 +31,11 @@ class GearLeverHandsTest : public DrivingTest {
     slider->wholeNumbers = true;
     slider->SetValueWithoutNotify(3);
     leverObject->AddComponent<Gear>()->slider = slider;
-    NewImage("Arrows", {-400, 0})->gameObject()->AddComponent<ArrowControl>()->input = car;
-    hands.controls = ui;
+    hands.gameUI = ui;
     hands.lever = slider;
     hands.input = car;
     hands.gas = Button("Gas", &GameUI::Gas, &GameUI::GasOff);
     hands.brake = Button("Brake", &GameUI::Brake, &GameUI::BrakeOff);
-    hands.left = Button("Left", &GameUI::ArrowLeft, &GameUI::ArrowLeftOff);
-    hands.right = Button("Right", &GameUI::ArrowRight, &GameUI::ArrowRightOff);
     Frames();
   }
   void Frames(int count = 1) { harness->Frames(count); }
@@ -55,10 +51,10 @@ class GearLeverHandsTest : public DrivingTest {
   }
 
   GameUI* ui = nullptr;
-  GearLeverHands hands;
+  ControlCanvasHands hands;
 };
 
-TEST_F(GearLeverHandsTest, TheLeverChoosesWhichWayTheGasDrives) {
+TEST_F(GearLeverTest, TheLeverChoosesWhichWayTheGasDrives) {
   EXPECT_FALSE(hands.InReverse());
   hands.SelectReverse(true);
   EXPECT_TRUE(hands.InReverse());
@@ -73,7 +69,7 @@ TEST_F(GearLeverHandsTest, TheLeverChoosesWhichWayTheGasDrives) {
   EXPECT_EQ(car->gas, 1.0f);
 }
 
-TEST_F(GearLeverHandsTest, ParkingLetsGoOfTheGasHoldsTheBrakeAndPutsTheLeverInPark) {
+TEST_F(GearLeverTest, ParkingLetsGoOfTheGasHoldsTheBrakeAndPutsTheLeverInPark) {
   hands.Gas(true);
   hands.Park(true);
   EXPECT_EQ(ui->Gear(), GameUI::kPark);
@@ -81,26 +77,6 @@ TEST_F(GearLeverHandsTest, ParkingLetsGoOfTheGasHoldsTheBrakeAndPutsTheLeverInPa
   EXPECT_EQ(car->brake, 1.0f);
   hands.Park(false);
   EXPECT_EQ(ui->Gear(), GameUI::kDrive);
-}
-
-TEST_F(GearLeverHandsTest, TheArrowsHoverAtTheSteerValueAskedFor) {
-  for (float target : {0.5f, -0.3f, 0.0f}) {
-    for (int i = 0; i < 20; ++i) {
-      hands.Steer(target);
-      Frames();
-    }
-    float low = 1.0f, high = -1.0f;
-    for (int i = 0; i < 10; ++i) {
-      hands.Steer(target);
-      Frames();
-      low = std::min(low, car->steer);
-      high = std::max(high, car->steer);
-    }
-    EXPECT_NEAR(low, target, 0.11f) << target;
-    EXPECT_NEAR(high, target, 0.11f) << target;
-  }
-  hands.ReleaseAll();
-  EXPECT_FALSE(ArrowControl::left || ArrowControl::right);
 }
 
 }  // namespace
