@@ -90,7 +90,8 @@ void RunCollider(engine::Transform* parent, const BarrierRun& run, int index) {
   box->setCenter({0, 0.5f * height, 0});
 }
 
-// Stacks of tyres along the run, every other stack's band red, the others white.
+// Stacks of tyres along the run, every third one painted, red and white in turn. Six-sided and
+// one mesh piece each: a pad's walls hold about a thousand of them.
 void AddTyres(car::MeshBuilder& tyres, const BarrierRun& run, int& stack) {
   const Vector2 along = run.b - run.a;
   const float length = glm::length(along);
@@ -98,9 +99,8 @@ void AddTyres(car::MeshBuilder& tyres, const BarrierRun& run, int& stack) {
   // The run's last stack is the next run's first.
   for (int i = 0; i < count; ++i) {
     const Vector2 at = run.a + along * (static_cast<float>(i) / static_cast<float>(count));
-    const Vector3 base(at.x, 0, at.y);
-    tyres.Add(0, Placed(FrustumY(kTyreRadius, kTyreRadius, 0.0f, kTyreHeight, 8), base));
-    tyres.Add(stack % 2 == 0 ? 1 : 2, Placed(FrustumY(kTyreRadius + 0.02f, kTyreRadius + 0.02f, 0.3f, 0.5f, 8), base));
+    const int paint = stack % 3 != 2 ? 0 : (stack / 3) % 2 == 0 ? 1 : 2;
+    tyres.Add(paint, Placed(FrustumY(kTyreRadius, kTyreRadius, 0.0f, kTyreHeight, 6), Vector3(at.x, 0, at.y)));
     ++stack;
   }
 }

@@ -80,7 +80,7 @@ void GameManagerDrift::ShowTime() {
   totalTime -= engine::Time::deltaTime;
   if (totalTime > 0.0f) return;
   updateControl = false;
-  engine::Log::Info("time is up");
+  engine::Log::Info("time is up: drift score {} of {}", totalDriftScore, targetScore);
   if (totalDriftScore < targetScore) {
     TryAgain();
   } else {
