@@ -12,13 +12,15 @@ constexpr float kStep = 0.1f;
 
 }  // namespace
 
-float RouteMetres(const TimedLayout& layout) {
-  float metres = 0.0f;
+RouteTravel RouteMetres(const TimedLayout& layout) {
+  RouteTravel metres;
   for (std::size_t i = 0; i < layout.routes.size() && i < layout.bays.size(); ++i) {
     const GroundPose& from = i == 0 ? layout.start : layout.bays[i - 1].pose;
     const parking::SampledRoute route = parking::SampleRoute(from, layout.routes[i], layout.bays[i].pose, kStep);
     for (std::size_t s = 1; s < route.samples.size(); ++s) {
-      metres += glm::distance(parking::RearAxleOf(route.samples[s - 1].car), parking::RearAxleOf(route.samples[s].car));
+      const float step =
+          glm::distance(parking::RearAxleOf(route.samples[s - 1].car), parking::RearAxleOf(route.samples[s].car));
+      (route.samples[s].reverse ? metres.reverse : metres.forward) += step;
     }
   }
   return metres;
@@ -28,7 +30,8 @@ float CarefulSeconds(const TimedLayout& layout) {
   std::size_t legs = 0;
   for (const Route& route : layout.routes) legs += route.legs.size();
   const float bays = static_cast<float>(layout.bays.size());
-  return RouteMetres(layout) / kCarefulSpeed + static_cast<float>(legs) * kLegSeconds +
+  const RouteTravel metres = RouteMetres(layout);
+  return metres.forward / kCarefulSpeed + metres.reverse / kReverseSpeed + static_cast<float>(legs) * kLegSeconds +
          bays * (kBaySeconds + kRingSeconds);
 }
 
