@@ -602,7 +602,8 @@ void DecalSystemUI::RebuildLayerButtons(int area) {
   DecalsController* dc = Dc();
   if (!dc || area < 0 || area >= static_cast<int>(dc->uvAreas.size())) return;
   for (auto it = layersButtons_.begin(); it != layersButtons_.end();) {
-    if (it->first->area == &dc->uvAreas[static_cast<std::size_t>(area)] || !ControllerLayerStore::PlaceOf(*dc, it->first)) {
+    // A layer the controller no longer has is gone: its key is not read, only compared.
+    if (!ControllerLayerStore::PlaceOf(*dc, it->first) || it->first->area == &dc->uvAreas[static_cast<std::size_t>(area)]) {
       if (engine::ui::Button* b = it->second) {
         b->onClick.Clear();
         engine::DestroyImmediate(b->gameObject());

@@ -53,7 +53,7 @@ TEST_F(DecalTexInGameTest, WithoutAUsableFileTheCarWearsTheEmptyTexture) {
 
   // A header claiming 20000 x 20000 pixels is refused before anything is decoded.
   std::string huge = "\x89PNG\r\n\x1a\n";
-  huge += std::string("\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 25);
+  huge += std::string("\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 21);
   ASSERT_TRUE(engine::files::WriteAtomic(Baked(), huge));
   EXPECT_EQ(Car(empty)->GetTexture("_DecalTex"), empty) << "too large";
   ASSERT_EQ(errors.size(), 1u);
