@@ -99,6 +99,22 @@ std::optional<std::vector<ap::PlanLeg>> LegsOf(const GroundPose& start, const Ro
   return legs;
 }
 
+// The authored layout of `layouts` the level has placed as `placed`, or null with the reason.
+template <class Layout>
+const Layout* AuthoredLayout(const std::vector<Layout>& layouts, const engine::GameObject* placed, const char* what,
+                             std::string& error) {
+  auto found = std::find_if(layouts.begin(), layouts.end(), [&](const Layout& l) { return NamedAs(placed->name, l.name); });
+  if (found != layouts.end()) return &*found;
+  error = std::string("the ") + what + " " + placed->name + " has no authored route";
+  return nullptr;
+}
+
+// The level number of an authored layout: its place in its list, from 1.
+template <class Layout>
+int LevelOf(const std::vector<Layout>& layouts, const Layout& layout) {
+  return static_cast<int>(&layout - layouts.data()) + 1;
+}
+
 // Where the car must stop in a bay: within its painted lines (or, without them, the bay's size),
 // a little inside them.
 ap::Target BayTarget(const GroundPose& pose, const game::BayOutline* outline, float width, float length) {
@@ -127,16 +143,11 @@ std::optional<LevelDrive> ParkingDrive(std::string& error) {
     error = "the parking level has no layout or no car placed";
     return std::nullopt;
   }
-  const std::string& placed = manager->layout->name;
   const auto& layouts = content::parking::ParkingLayouts();
-  auto found = std::find_if(layouts.begin(), layouts.end(),
-                            [&](const content::parking::Layout& l) { return NamedAs(placed, l.name); });
-  if (found == layouts.end()) {
-    error = "the parking layout " + placed + " has no authored route";
-    return std::nullopt;
-  }
+  const content::parking::Layout* found = AuthoredLayout(layouts, manager->layout.get(), "parking layout", error);
+  if (!found) return std::nullopt;
   const content::parking::Layout& layout = *found;
-  const int level = static_cast<int>(found - layouts.begin()) + 1;
+  const int level = LevelOf(layouts, layout);
   auto legs = LegsOf(layout.start, layout.route, layout.target.pose, error);
   if (!legs) {
     error = layout.name + ": " + error;
@@ -161,14 +172,9 @@ std::optional<LevelDrive> SlalomDrive(std::string& error) {
     error = "the slalom course has no layout or no car placed";
     return std::nullopt;
   }
-  const std::string& placed = manager->layout->name;
-  const auto& courses = content::slalom::SlalomCourses();
-  auto found = std::find_if(courses.begin(), courses.end(),
-                            [&](const content::slalom::Course& c) { return NamedAs(placed, c.name); });
-  if (found == courses.end()) {
-    error = "the slalom course " + placed + " has no authored route";
-    return std::nullopt;
-  }
+  const content::slalom::Course* found =
+      AuthoredLayout(content::slalom::SlalomCourses(), manager->layout.get(), "slalom course", error);
+  if (!found) return std::nullopt;
   auto legs = LegsOf(found->start, found->route, found->finish, error);
   if (!legs) {
     error = found->name + ": " + error;
@@ -197,21 +203,17 @@ std::optional<LevelDrive> TimedDrive(std::string& error) {
     error = "the timed parking level has no layout or no car placed";
     return std::nullopt;
   }
-  const std::string& placed = spawner->layout->name;
   const auto& layouts = content::timed_parking::TimedLayouts();
-  auto found = std::find_if(layouts.begin(), layouts.end(),
-                            [&](const content::timed_parking::TimedLayout& l) { return NamedAs(placed, l.name); });
-  if (found == layouts.end()) {
-    error = "the timed parking layout " + placed + " has no authored routes";
-    return std::nullopt;
-  }
+  const content::timed_parking::TimedLayout* found =
+      AuthoredLayout(layouts, spawner->layout.get(), "timed parking layout", error);
+  if (!found) return std::nullopt;
   const content::timed_parking::TimedLayout& layout = *found;
   if (layout.routes.size() != layout.bays.size() || layout.bays.empty()) {
     error = layout.name + ": " + std::to_string(layout.bays.size()) + " bays but " +
             std::to_string(layout.routes.size()) + " routes";
     return std::nullopt;
   }
-  const int level = static_cast<int>(found - layouts.begin()) + 1;
+  const int level = LevelOf(layouts, layout);
   const float room = level <= 3 ? 0.5f : level <= 7 ? 0.25f : level <= 10 ? 0.15f : 0.1f;
   LevelDrive drive;
   drive.plan.name = layout.name;
