@@ -8,7 +8,6 @@
 #include "content/parking/parking_meshes.h"
 #include "content/parking/scenery.h"
 #include "engine/physics/primitive_colliders.h"
-#include "engine/render/scene/light.h"
 #include "game/data/const.h"
 
 namespace content::drift {
@@ -111,11 +110,7 @@ void BuildFloodlights(engine::Transform* parent) {
 void BuildTrees(engine::Transform* parent) {
   const parking::ParkingMaterials& m = parking::ParkingMaterials::Get();
   car::MeshBuilder parts(2);  // trunk, leaves
-  auto tree = [&](float x, float z, float scale) {
-    const Vector3 base(x, 0, z);
-    parts.Add(0, Placed(FrustumY(0.25f * scale, 0.15f * scale, 0.0f, 1.6f * scale, 6), base));
-    parts.Add(1, Placed(FrustumY(2.2f * scale, 0.0f, 1.2f * scale, 7.5f * scale, 8), base));
-  };
+  auto tree = [&](float x, float z, float scale) { parking::AddConifer(parts, x, z, scale); };
   const float ring = kPadHalfSize + 45.0f;
   for (int i = 0; i < 16; ++i) {
     const float t = -ring + 2.0f * ring * static_cast<float>(i) / 15.0f;
@@ -128,15 +123,6 @@ void BuildTrees(engine::Transform* parent) {
   DrawnChild(parent, "Trees", parts, {m.trunk, m.leaves});
 }
 
-void BuildSun(engine::Transform* parent) {
-  GameObject* sun = GameObject::Create("Sun", parent);
-  sun->transform()->setLocalEulerAngles({50.0f, 35.0f, 0.0f});
-  auto* light = sun->AddComponent<engine::Light>();
-  light->color = {1.0f, 0.95f, 0.86f, 1.0f};
-  light->intensity = 1.0f;
-  engine::RenderSettings::ambientLight = parking::kAmbientLight;
-}
-
 }  // namespace
 
 GameObject* BuildDriftWorld(engine::Transform* parent) {
@@ -146,7 +132,7 @@ GameObject* BuildDriftWorld(engine::Transform* parent) {
   BuildBuildings(world->transform());
   BuildFloodlights(world->transform());
   BuildTrees(world->transform());
-  BuildSun(world->transform());
+  parking::BuildSun(world->transform(), {50.0f, 35.0f, 0.0f}, {1.0f, 0.95f, 0.86f, 1.0f});
   parking::BuildSkyDome(world->transform(), 300.0f);
   return world;
 }

@@ -7,6 +7,7 @@
 #include "content/car/mesh_shapes.h"
 #include "content/parking/parking_meshes.h"
 #include "content/parking/parking_world.h"
+#include "engine/render/scene/light.h"
 
 namespace content::parking {
 namespace {
@@ -164,6 +165,22 @@ void BuildBuildings(engine::Transform* parent) {
              i % 2 == 0 ? 2 : 1);
   }
   DrawnChild(parent, "Buildings", parts, {m.wallCream, m.wallGrey, m.wallBrick, m.awning, m.glass, m.roof, m.trunk});
+}
+
+void AddConifer(MeshBuilder& parts, float x, float z, float scale) {
+  const Vector3 base(x, 0, z);
+  parts.Add(0, Placed(FrustumY(0.25f * scale, 0.15f * scale, 0.0f, 1.6f * scale, 6), base));
+  parts.Add(1, Placed(FrustumY(2.2f * scale, 0.0f, 1.2f * scale, 7.5f * scale, 8), base));
+}
+
+engine::GameObject* BuildSun(engine::Transform* parent, const engine::Vector3& euler, const engine::Color& color) {
+  engine::GameObject* sun = engine::GameObject::Create("Sun", parent);
+  sun->transform()->setLocalEulerAngles(euler);
+  auto* light = sun->AddComponent<engine::Light>();
+  light->color = color;
+  light->intensity = 1.0f;
+  engine::RenderSettings::ambientLight = kAmbientLight;
+  return sun;
 }
 
 engine::GameObject* BuildSkyDome(engine::Transform* parent, float radius) {

@@ -7,7 +7,6 @@
 #include "content/parking/parking_meshes.h"
 #include "content/parking/scenery.h"
 #include "engine/physics/primitive_colliders.h"
-#include "engine/render/scene/light.h"
 #include "game/data/const.h"
 
 namespace content::slalom {
@@ -128,11 +127,7 @@ void BuildLightPoles(engine::Transform* parent) {
 void BuildTrees(engine::Transform* parent) {
   const parking::ParkingMaterials& m = parking::ParkingMaterials::Get();
   car::MeshBuilder parts(2);  // trunk, leaves
-  auto tree = [&](float x, float z, float scale) {
-    const Vector3 base(x, 0, z);
-    parts.Add(0, Placed(FrustumY(0.25f * scale, 0.15f * scale, 0.0f, 1.6f * scale, 6), base));
-    parts.Add(1, Placed(FrustumY(2.2f * scale, 0.0f, 1.2f * scale, 7.5f * scale, 8), base));
-  };
+  auto tree = [&](float x, float z, float scale) { parking::AddConifer(parts, x, z, scale); };
   for (int i = 0; i < 18; ++i) {
     const float z = kApronNear - 10.0f + 13.0f * static_cast<float>(i);
     const float scale = 1.0f + 0.25f * static_cast<float>((i * 7) % 3);
@@ -147,15 +142,6 @@ void BuildTrees(engine::Transform* parent) {
   DrawnChild(parent, "Trees", parts, {m.trunk, m.leaves});
 }
 
-void BuildSun(engine::Transform* parent) {
-  GameObject* sun = GameObject::Create("Sun", parent);
-  sun->transform()->setLocalEulerAngles({48.0f, 25.0f, 0.0f});
-  auto* light = sun->AddComponent<engine::Light>();
-  light->color = {1.0f, 0.96f, 0.88f, 1.0f};
-  light->intensity = 1.0f;
-  engine::RenderSettings::ambientLight = parking::kAmbientLight;
-}
-
 }  // namespace
 
 GameObject* BuildSlalomWorld(engine::Transform* parent) {
@@ -165,7 +151,7 @@ GameObject* BuildSlalomWorld(engine::Transform* parent) {
   BuildBuildings(world->transform());
   BuildLightPoles(world->transform());
   BuildTrees(world->transform());
-  BuildSun(world->transform());
+  parking::BuildSun(world->transform(), {48.0f, 25.0f, 0.0f}, {1.0f, 0.96f, 0.88f, 1.0f});
   parking::BuildSkyDome(world->transform());
   return world;
 }
