@@ -97,6 +97,7 @@ struct BodyRecord final : PhysicsObject {
   std::optional<Pose> kinematicTarget;
   // State before the step, for the relative velocity of new contacts.
   Vector3 preLinear{0.0f}, preAngular{0.0f}, preCenter{0.0f};
+  btTransform preTransform = btTransform::getIdentity();  // of the Bullet body
 
   const ColliderRecord* ColliderAt(int childIndex) const override {
     if (children.empty()) return nullptr;

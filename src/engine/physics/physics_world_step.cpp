@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/fast_body_sweep.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sprung_mass.h"
@@ -162,8 +163,12 @@ void PhysicsWorld::Step(float dt) {
     body->preLinear = FromBullet(body->body->getLinearVelocity());
     body->preAngular = FromBullet(body->body->getAngularVelocity());
     body->preCenter = FromBullet(body->body->getCenterOfMassPosition());
+    body->preTransform = body->body->getWorldTransform();
   }
   bullet().stepSimulation(dt, 0, dt);
+  for (auto& body : bodies_) {
+    if (body->inWorld) FastBodySweep::Run(bullet(), matrix_, *body, body->preTransform);
+  }
   WriteBack();
   // Triggers moving with bodies follow them now, so the overlap tests see this step's poses;
   // the bounds of moved bodies are refreshed for the queries until the next step.
