@@ -1,12 +1,13 @@
 // The decal editor's drawing cost: the garage in the editor's right-hand view drawn at 1280 x 720
 // by GL ES on the software driver, with 50 decal layers on the car (spread over its three areas,
-// every image category in turn) next to the same frame with none. The decal camera draws its
-// layers into the 1024 x 1024 target every frame and the car samples it, so the layers' cost is
-// the quads drawn into the target.
+// every image category in turn) next to the same frame with none. The decal camera draws the
+// layers into the 1024 x 1024 target only in frames where one changed; with `dragged` one layer
+// moves a little every frame, as under a finger, so every frame draws them all.
 
 #include <benchmark/benchmark.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "game/decals/decal_layer.h"
 #include "game/decals/decals_controller.h"
 #include "game/decals/decal_system_ui.h"
@@ -58,15 +59,27 @@ void DecalEditorFrameGlOffscreen(benchmark::State& state) {
   for (int i = 0; i < 30; ++i) menu.Step();
   AddLayers(*dc, static_cast<int>(state.range(0)));
   for (int i = 0; i < 60; ++i) menu.Step();
+  game::DecalLayer* moved = state.range(1) && !dc->uvAreas[2].layers.empty() ? dc->uvAreas[2].layers.back().get() : nullptr;
   glFinish();
+  int frame = 0;
   for (auto _ : state) {
+    if (moved) {
+      const Vector3 p = moved->GetPosition();
+      moved->transform1_Diffuse->setLocalPosition({p.x + ((frame++ & 1) ? 0.002f : -0.002f), p.y, p.z});
+    }
     menu.Step();
     glFinish();
   }
   state.counters["layers"] = static_cast<double>(state.range(0));
   menu.Report(state);
 }
-BENCHMARK(DecalEditorFrameGlOffscreen)->ArgName("layers")->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DecalEditorFrameGlOffscreen)
+    ->ArgNames({"layers", "dragged"})
+    ->Args({0, 0})
+    ->Args({50, 0})
+    ->Args({50, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace engine

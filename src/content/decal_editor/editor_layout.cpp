@@ -217,7 +217,7 @@ void BuildEdit(EditorLayout& made, RectTransform* screen) {
   // The toggle shows and hides the tick itself.
   GameObject* tick = AddTickBox(box, true);
   made.flipHToggle = mirror->gameObject()->AddComponent<engine::ui::Toggle>();
-  made.flipHToggle->graphic = tick->GetComponentInChildren<engine::ui::Image>();
+  made.flipHToggle->graphic = tick->GetComponent<engine::ui::Image>();
   made.flipHToggle->SetIsOnWithoutNotify(false);
   made.flipHToggle->targetGraphic = mirror->Find("Face")->gameObject()->GetComponent<engine::ui::Image>();
 

@@ -290,6 +290,12 @@ void DecalSystemUI::AddLayer(int texIndex) {
   SetShown(layersScrollRect ? layersScrollRect->gameObject() : nullptr, false);
   ShowPicker(category && category->isColor);
   SetShown(notEnoughMoney, false);
+  // The new decal is white and not mirrored: the picker and the mirror say so, rather than
+  // showing the last layer's state.
+  settingPicker_ = true;
+  if (ColorPicker* picker = colorPicker) picker->SetCurrentColor(layer->color);
+  if (engine::ui::Toggle* mirror = flipHToggle) mirror->SetIsOnWithoutNotify(layer->flippedH);
+  settingPicker_ = false;
   if (engine::ui::Text* title = editTitle) {
     if (engine::Localization* texts = engine::Localization::Instance()) title->text = texts->Get("decal_new_title");
   }

@@ -41,7 +41,10 @@ class EditorScreenTest : public game::test::DecalWorld {
     canvas->AddComponent<engine::ui::Canvas>();
     screen = static_cast<engine::ui::RectTransform*>(
         engine::GameObject::CreateWith<engine::ui::RectTransform>("DecalCanvas", canvas->transform())->transform());
+    // Built while hidden, as the menu builds it; the garage shows it later.
+    screen->gameObject()->SetActive(false);
     ui = BuildDecalEditor(screen, *controller, controller->gameObject());
+    screen->gameObject()->SetActive(true);
     harness->Frames(2);
     ASSERT_TRUE(save->isActiveAndEnabled());
   }
@@ -260,6 +263,27 @@ TEST_F(EditorScreenTest, SelectingARedLayerSetsThePickerAndLeavesItRed) {
   EXPECT_NEAR(layer->color.g, 1.0f, 1e-4f);
   EXPECT_NEAR(layer->color.r, 0.0f, 1e-4f);
   EXPECT_EQ(ui->history().undoCount(), 2u);
+}
+
+TEST_F(EditorScreenTest, ANewDecalShowsItsOwnWhiteUnmirroredState) {
+  SetMoney(100000);
+  ui->RightView();
+  Buy("Shapes", 0);
+  ui->OnLayerButtonClicked(0);
+  ui->colorPicker->sliderS->setValue(1.0f);
+  ui->flipHToggle->setIsOn(true);
+  Click("Edit/Panel/Ok");
+  Click("Main/Layers/Add");
+  ui->OnThumbnailClicked(1);
+  DecalLayer* added = controller->GetCurrentLayer();
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->color, engine::Color::White());
+  EXPECT_FALSE(added->flippedH);
+  EXPECT_FALSE(ui->flipHToggle->isOn());
+  ASSERT_TRUE(ui->flipHToggle->graphic) << "the toggle shows its state by the tick";
+  EXPECT_FALSE(ui->flipHToggle->graphic->enabled());
+  EXPECT_FLOAT_EQ(ui->colorPicker->sliderS->value(), 0.0f);
+  EXPECT_EQ(ui->colorPicker->CurrentColor(), engine::Color::White());
 }
 
 TEST_F(EditorScreenTest, LoadedLayersGetButtonsTheLaterReadFirst) {
