@@ -39,8 +39,10 @@ class DriftCircles : public engine::Component {
 //    the car is at speed on the circle;
 //  - kick: the handbrake pulled with the wheel turned into the corner, until the tail is out;
 //  - hold: countersteer that points the front wheels along the front axle's slide, turned in
-//    by a few degrees more when the car runs wide of the circle; the gas pressed while the
-//    drift angle is short of the target and released past it, so wheelspin holds the tail out.
+//    by a few degrees more when the drift angle is short of the target, the car turns too
+//    slowly or runs wide of the circle (less when it is past them); the gas pressed for a
+//    share of each short period that grows as the angle falls short of the target, so the
+//    wheelspin holds the tail out.
 //    A slide that dies is kicked again; off the line it first drives back onto it, and stuck
 //    against a barrier it backs off.
 // With several circles it goes on to the next where the current one meets it, once it has been
@@ -70,10 +72,10 @@ class DriftDriver {
     float turnIn = 4.0f;         // front slip angle towards the centre on the circle (degrees)
     float wideGain = 3.0f;       // degrees more per metre outside the circle
     float headingGain = 0.6f;    // degrees more per degree the slide points out of the circle
-    float yawGain = 0.5f;       // degrees more per degree per second the car turns too slowly
+    float yawGain = 0.5f;        // degrees more per degree per second the car turns too slowly
     float angleGain = 1.5f;      // degrees more per degree the drift angle is short of the target
     float maxTurnIn = 14.0f;     // the most the front is turned in past the slide (degrees)
-    float maxTurnOut = 6.0f;    // the most it is turned out past the slide, catching a spin
+    float maxTurnOut = 6.0f;     // the most it is turned out past the slide, catching a spin
     float kickTurnIn = 12.0f;    // front slip angle into the corner during the kick (degrees)
     float lookAhead = 7.0f;      // m along the circle for the run-up's aim
     float anticipation = 0.3f;   // s ahead the gas judges the drift angle at, from its rate of change
