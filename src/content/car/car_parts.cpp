@@ -255,7 +255,9 @@ GameObject* BuildRim(Transform* parent, int style, const CarMeshes& meshes) {
   // cut where it looks small: the chase view and every view of a parked car.
   auto* lod = rim->AddComponent<engine::LodGroup>();
   lod->SetLevels({{kRimFullDetailFrom, {}}, {0.0f, {}}});
-  lod->SetMeshLevels(*renderer, {renderer->mesh, SimplifiedCut(renderer->mesh, LevelError(kRimSize, kRimFullDetailFrom))});
+  lod->SetMeshLevels(*renderer, renderer->mesh, {[mesh = renderer->mesh] {
+                       return SimplifiedCut(mesh, LevelError(kRimSize, kRimFullDetailFrom));
+                     }});
   return rim;
 }
 

@@ -128,28 +128,36 @@ void AddLights(GameObject* car, const CarMaterials& m) {
   }
 }
 
-// The player's car at full detail close up, and further off (the chase view) a simplified cut
-// of the coarser set the parked cars are made of (CarMeshes::Parked()), or of its own mesh for
-// parts that have no coarser cut: every renderer with a mesh gets both, switched by one LodGroup
-// so that all parts change together and their edges keep meeting. Rims have groups of their own
-// (BuildRim), as rims fitted later do.
-void AddDetailLevels(GameObject* car) {
+// The cut of the coarser set the parked cars are made of (CarMeshes::Parked()) that stands for
+// the full car's `fine`, or `fine` itself for parts that have no coarser cut.
+MeshPtr CoarserCut(const MeshPtr& fine) {
   const CarMeshes& full = CarMeshes::Get();
   const CarMeshes& coarse = CarMeshes::Parked();
-  std::vector<std::pair<MeshPtr, MeshPtr>> coarser = {{full.body, coarse.body}, {full.tyre, coarse.tyre}};
-  for (std::size_t i = 0; i < 4; ++i) coarser.emplace_back(full.doors[i], coarse.doors[i]);
-  for (std::size_t i = 0; i < 2; ++i) coarser.emplace_back(full.lids[i], coarse.lids[i]);
+  if (fine == full.body) return coarse.body;
+  if (fine == full.tyre) return coarse.tyre;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (fine == full.doors[i]) return coarse.doors[i];
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (fine == full.lids[i]) return coarse.lids[i];
+  }
+  return fine;
+}
+
+// The player's car at full detail close up, and further off (the chase view) a simplified cut
+// of CoarserCut: every renderer with a mesh gets both, switched by one LodGroup so that all
+// parts change together and their edges keep meeting. The cuts are made when a view first
+// needs them (the garage and its menu never do). Rims have groups of their own (BuildRim), as
+// rims fitted later do.
+void AddDetailLevels(GameObject* car) {
   auto* group = car->AddComponent<engine::LodGroup>();
   group->SetLevels({{kPlayerFullDetailFrom, {}}, {0.0f, {}}});
-  // Simplified as far as keeps the cut within half a pixel at kPlayerFullDetailFrom.
-  const float error = LevelError(kCarLength, kPlayerFullDetailFrom);
+  // As coarse as looks the same from kPlayerFullDetailFrom down (car_detail_levels.h).
+  constexpr float kError = LevelError(kCarLength, kPlayerFullDetailFrom);
   for (engine::MeshRenderer* renderer : car->GetComponentsInChildren<engine::MeshRenderer>(true)) {
     if (!renderer->mesh || renderer->gameObject()->GetComponent<engine::LodGroup>()) continue;
-    MeshPtr source = renderer->mesh;
-    for (const auto& [fine, cut] : coarser) {
-      if (renderer->mesh == fine) source = cut;
-    }
-    group->SetMeshLevels(*renderer, {renderer->mesh, SimplifiedCut(source, error)});
+    group->SetMeshLevels(*renderer, renderer->mesh,
+                         {[fine = renderer->mesh] { return SimplifiedCut(CoarserCut(fine), kError); }});
   }
 }
 

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "content/cache/cached_art.h"
+
 namespace content::car {
 namespace {
 
@@ -185,7 +187,9 @@ std::shared_ptr<engine::Texture2D> StickerTexture(std::string_view design) {
   static std::map<std::string, std::shared_ptr<engine::Texture2D>, std::less<>> made;
   auto found = made.find(design);
   if (found != made.end()) return found->second;
-  Image image = PaintSticker(design);
+  if (Designs().find(design) == Designs().end()) return nullptr;
+  // Painting takes four samples a pixel of every design: done once, then read from the cache.
+  Image image = cache::PaintOnce("sticker-" + std::string(design), [design] { return PaintSticker(design); });
   if (image.Empty()) return nullptr;
   engine::TextureSettings settings;
   settings.wrapU = settings.wrapV = engine::TextureWrap::Clamp;

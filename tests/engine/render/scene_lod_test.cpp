@@ -163,6 +163,28 @@ TEST_F(LodTest, MeshLevelsSwapTheMeshUntilOtherCodeFitsItsOwn) {
   EXPECT_EQ(r->drawnMesh(), fitted);
 }
 
+TEST_F(LodTest, ACoarserMeshIsMadeOnceWhenACameraFirstPicksItsLevel) {
+  Camera* camera = MakeCamera({0, 0, 9});
+  MeshRenderer* r = MakeQuad({0, 0, 10}, 1, 1, Unlit(Color::White()));
+  auto coarse = std::make_shared<Mesh>(QuadMesh(), "coarse");
+  int made = 0;
+  auto* group = r->gameObject()->AddComponent<LodGroup>();
+  group->SetLevels({{0.5f, {}}, {0.0f, {}}});
+  group->SetMeshLevels(*r, r->mesh, {[&] {
+                         ++made;
+                         return coarse;
+                       }});
+  renderer().RenderFrame();
+  EXPECT_EQ(made, 0) << "near: nothing made";
+  EXPECT_EQ(r->drawnMesh(), r->mesh);
+  for (float z : {0.0f, 9.0f, 0.0f}) {
+    camera->transform()->setPosition({0, 0, z});
+    renderer().RenderFrame();
+  }
+  EXPECT_EQ(made, 1) << "made when first far, kept after";
+  EXPECT_EQ(r->drawnMesh(), coarse);
+}
+
 TEST_F(LodTest, DetailsAreLeftOutWhenTheQualitySaysSo) {
   MakeCamera({0, 0, 0}, 2.0f);
   MakeQuad({0, 0, 5}, 1, 1, Unlit(Color::White()));

@@ -19,7 +19,14 @@ void LodGroup::SetLevels(std::vector<Level> levels) {
 void LodGroup::SetMeshLevels(MeshRenderer& renderer, std::vector<std::shared_ptr<Mesh>> meshes) {
   std::erase_if(meshLevels_, [&](const MeshLevels& m) { return m.renderer.get() == &renderer || !m.renderer; });
   renderer.lodMesh_ = nullptr;
-  meshLevels_.push_back({Ref<MeshRenderer>(&renderer), std::move(meshes)});
+  meshLevels_.push_back({Ref<MeshRenderer>(&renderer), std::move(meshes), {}});
+}
+
+void LodGroup::SetMeshLevels(MeshRenderer& renderer, std::shared_ptr<Mesh> first, std::vector<MeshMaker> later) {
+  std::vector<std::shared_ptr<Mesh>> meshes(later.size() + 1);
+  meshes.front() = std::move(first);
+  SetMeshLevels(renderer, std::move(meshes));
+  meshLevels_.back().makers = std::move(later);
 }
 
 Bounds LodGroup::WorldBounds() const {
@@ -77,12 +84,16 @@ void LodGroup::Select(int level) {
       if (renderer) renderer->lodHidden_ = false;
     }
   }
-  for (const MeshLevels& m : meshLevels_) {
+  for (MeshLevels& m : meshLevels_) {
     MeshRenderer* renderer = m.renderer.get();
     if (!renderer) continue;
     // A renderer whose mesh was changed since draws its own.
     const bool ours = !m.meshes.empty() && renderer->mesh == m.meshes.front();
     const auto at = static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(m.meshes.size()) - 1));
+    if (ours && at > 0 && !m.meshes[at] && at <= m.makers.size() && m.makers[at - 1]) {
+      m.meshes[at] = m.makers[at - 1]();
+      m.makers[at - 1] = nullptr;
+    }
     renderer->lodMesh_ = ours && at > 0 ? m.meshes[at] : nullptr;
   }
 }

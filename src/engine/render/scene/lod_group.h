@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,11 @@ class LodGroup : public Component {
   // Draws `renderer` at every level, with meshes[i] at level i (the first is the renderer's own;
   // levels past the list's end draw its last).
   void SetMeshLevels(MeshRenderer& renderer, std::vector<std::shared_ptr<Mesh>> meshes);
+  // The same with the meshes of the later levels made when a camera first picks them (by
+  // later[i] for level i + 1, once): coarser cuts that take time to make cost nothing until a
+  // view needs them.
+  using MeshMaker = std::function<std::shared_ptr<Mesh>()>;
+  void SetMeshLevels(MeshRenderer& renderer, std::shared_ptr<Mesh> first, std::vector<MeshMaker> later);
 
   // The world bounds the levels are chosen by: those of the level-0 renderers and the
   // mesh-level renderers that draw now.
@@ -62,7 +68,8 @@ class LodGroup : public Component {
  private:
   struct MeshLevels {
     Ref<MeshRenderer> renderer;
-    std::vector<std::shared_ptr<Mesh>> meshes;
+    std::vector<std::shared_ptr<Mesh>> meshes;  // null where a maker has not made it yet
+    std::vector<MeshMaker> makers;              // makers[i] makes meshes[i + 1]
   };
 
   void Select(int level);
