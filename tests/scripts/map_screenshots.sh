@@ -1,7 +1,7 @@
 #!/bin/sh
-# Writes the airport map's screenshots in docs/screenshots/: from behind the car and its pickup
-# with the floating text (scripts beside this file, from a fresh data directory with a fixed
-# seed), and from the air (drawn by the map render test). The city's come from its render test.
+# Writes the maps' screenshots in docs/screenshots/: the airport from behind the car and its
+# pickup with the floating text, the city from behind the car (scripts beside this file, from a
+# fresh data directory with a fixed seed), and both from the air (drawn by their render tests).
 #   tests/scripts/map_screenshots.sh [build dir]   (from the repository root)
 set -e
 build=${1:-build}
@@ -13,5 +13,8 @@ run() {
 }
 run 4 5 airport_start
 run 4 5 airport_pickup
+run 5 5 city_start
 "$build/content_tests" --gtest_filter='MapRenderTest.*' >/dev/null
 cp "$build/map_preview/airport_wide.png" docs/screenshots/airport-wide.png
+"$build/content_tests" --gtest_filter='CityRenderTest.*' >/dev/null
+cp "$build/city_preview/city-wide.png" docs/screenshots/city-wide.png
