@@ -9,7 +9,6 @@
 #include "content/city/city_world.h"
 #include "engine/core/world.h"
 #include "engine/render/scene/camera.h"
-#include "engine/render/scene/render_output.h"
 #include "engine/render/scene/render_system.h"
 
 namespace content::city {
@@ -20,12 +19,7 @@ constexpr int kWidth = 1280, kHeight = 720;
 class CityRenderTest : public testing::Test {
  protected:
   void SetUp() override {
-    engine::RenderSystem::Main().SetOutput(
-        engine::RenderOutput::Create({.headless = true, .screenshot = true, .width = kWidth, .height = kHeight}));
-    engine::RenderOutput* output = engine::RenderSystem::Main().output();
-    if (!output || output->backend() != engine::RenderBackend::GlOffscreen) {
-      GTEST_SKIP() << "no offscreen GL on this machine";
-    }
+    if (!UseOffscreenGl(kWidth, kHeight)) GTEST_SKIP() << "no offscreen GL on this machine";
     engine::World::Get().Reset();
     BuildCityWorld();
     car::BuildPlayerCarVisual(nullptr)->transform()->SetPositionAndRotation(
