@@ -190,6 +190,11 @@ engine::ui::Button* LockButton(RectTransform* row, std::string name, char32_t ic
                                engine::ui::Image*& light) {
   ButtonParts button = PillButton(std::move(name), row, palette::kNeutralButton, icon, std::move(key), typography::kCaptionSize);
   Place(button.rect, anchor::kLeft, {x, 0}, {178, 88});
+  // Longer words ("Yükseklik") shrink to fit the button.
+  static_cast<RectTransform*>(button.label->transform())->setOffsetMin({14, 7});
+  static_cast<RectTransform*>(button.label->transform())->setOffsetMax({-14, 0});
+  button.label->bestFit = true;
+  button.label->minFontSize = typography::kMinBestFitSize;
   RectTransform* on = Place(Element("On", button.rect), anchor::kTopRight, {-4, -4}, {26, 26});
   light = AddImage(on, ThemeSprites::Get().Sprite(ThemeSprite::Circle), palette::kMoney);
   light->gameObject()->SetActive(false);
