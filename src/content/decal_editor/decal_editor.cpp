@@ -8,6 +8,7 @@
 #include "content/decal_editor/editor_layout.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/platform/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -33,7 +34,11 @@ game::DecalSystemUI* BuildDecalEditor(engine::ui::RectTransform* screen, game::D
                                       engine::GameObject* holder) {
   std::vector<CategoryTab> tabs;
   for (const game::DecalCategory& category : controller.categoryData.categories) {
-    tabs.push_back({category.name, CategoryLabelKey(category.name), category.price,
+    // A category the texts do not name shows its own name.
+    const std::string key = CategoryLabelKey(category.name);
+    engine::Localization* texts = engine::Localization::Instance();
+    const bool named = texts && texts->Has(texts->CurrentLanguage(), key);
+    tabs.push_back({category.name, named ? key : std::string(), category.price,
                     category.thumbnails.empty() ? nullptr : category.thumbnails.front()});
   }
   EditorLayout layout = BuildEditorLayout(screen, tabs);

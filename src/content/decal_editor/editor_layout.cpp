@@ -275,7 +275,8 @@ void BuildCategory(EditorLayout& made, RectTransform* screen, const std::vector<
     RectTransform* picture = Place(Element("Picture", button.rect), anchor::kLeft, {14, 3}, {62, 62});
     AddImage(picture, tab.picture, engine::Color::White())->preserveAspect = true;
     RectTransform* label = Stretch(Element("Label", button.rect), {84, 38, 10, 6});
-    engine::ui::Text* name = AddLabel(label, tab.labelKey, Aligned(Bold(typography::kCaptionSize), TextAnchor::MiddleLeft));
+    const TextStyle style = Aligned(Bold(typography::kCaptionSize), TextAnchor::MiddleLeft);
+    engine::ui::Text* name = tab.labelKey.empty() ? AddText(label, tab.name, style) : AddLabel(label, tab.labelKey, style);
     name->wrap = false;
     name->bestFit = true;
     name->minFontSize = typography::kMinBestFitSize;

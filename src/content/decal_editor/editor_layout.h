@@ -25,7 +25,7 @@ class ColorPicker;
 namespace content::decal_editor {
 
 // One tab of the category list: the category's name (the tab's object name), the key of its
-// shown name, its price and the picture the tab shows.
+// shown name (empty: the name itself is shown), its price and the picture the tab shows.
 struct CategoryTab {
   std::string name;
   std::string labelKey;
