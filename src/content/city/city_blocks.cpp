@@ -112,12 +112,20 @@ void AddStreetDressing(const Vector2& c, int bx, int bz, AreaParts& parts) {
 
 void AddStreets(int bx, int bz, AreaParts& parts) {
   const float x0 = StreetLine(bx), x1 = StreetLine(bx + 1), z0 = StreetLine(bz), z1 = StreetLine(bz + 1);
-  // The asphalt of the whole cell (the block stands on it), out to the far edge of the outer
-  // streets on the map's edge.
+  // The asphalt of the cell, out to the far edge of the outer streets on the map's edge.
   const float w0 = bx == 0 ? x0 - kRoadHalfWidth : x0, w1 = bx == kBlocks - 1 ? x1 + kRoadHalfWidth : x1;
   const float s0 = bz == 0 ? z0 - kRoadHalfWidth : z0, s1 = bz == kBlocks - 1 ? z1 + kRoadHalfWidth : z1;
-  parts.ground.Add(kAsphalt, GroundPatch({{0.5f * (w0 + w1), 0.5f * (s0 + s1)}, 0, 0.5f * (w1 - w0), 0.5f * (s1 - s0)},
-                                         0.0f, 0.25f));
+  // Round the block only: the block's raised square covers the rest, and asphalt under it would
+  // only cost the software driver pixels drawn over again.
+  const Vector2 c = BlockCenter(bx, bz);
+  auto asphalt = [&parts](float xa, float xb, float za, float zb) {
+    parts.ground.Add(kAsphalt, GroundPatch({{0.5f * (xa + xb), 0.5f * (za + zb)}, 0, 0.5f * (xb - xa), 0.5f * (zb - za)},
+                                           0.0f, 0.25f));
+  };
+  asphalt(w0, w1, s0, c.y - kBlockHalf);
+  asphalt(w0, w1, c.y + kBlockHalf, s1);
+  asphalt(w0, c.x - kBlockHalf, c.y - kBlockHalf, c.y + kBlockHalf);
+  asphalt(c.x + kBlockHalf, w1, c.y - kBlockHalf, c.y + kBlockHalf);
   AddStreetPaint({x0, z0}, {x1, z0}, parts);
   AddStreetPaint({x0, z0}, {x0, z1}, parts);
   if (bz == kBlocks - 1) AddStreetPaint({x0, z1}, {x1, z1}, parts);

@@ -128,8 +128,16 @@ void BuildLand(Transform* parent) {
   ground->setSize({kLandSize, 1.0f, kLandSize});
   ground->setCenter({0, -0.5f, 0});
   car::MeshBuilder grass(1);
-  // Beyond the wall only; the city's cells pave everything inside it.
-  grass.Add(0, parking::GroundPatch({{0, 0}, 0, 0.5f * kLandSize, 0.5f * kLandSize}, -0.03f, 0.05f));
+  // Beyond the wall only (the city's cells pave everything inside it): four fields round it.
+  const float in = kWallLine, out = 0.5f * kLandSize;
+  auto field = [&grass](float x0, float x1, float z0, float z1) {
+    grass.Add(0, parking::GroundPatch({{0.5f * (x0 + x1), 0.5f * (z0 + z1)}, 0, 0.5f * (x1 - x0), 0.5f * (z1 - z0)},
+                                      -0.03f, 0.05f));
+  };
+  field(-out, out, -out, -in);
+  field(-out, out, in, out);
+  field(-out, -in, -in, in);
+  field(in, out, -in, in);
   parking::DrawnChild(land->transform(), "Grass", grass, {p.grass});
 }
 
