@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/command_line.h"
 #include "engine/platform/culture.h"
@@ -24,7 +27,8 @@ class LiveryCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("marvek-livery-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("marvek-livery-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     engine::DataDirectory::Set(dir / "data");

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "content/decals/decal_art.h"
 #include "engine/platform/png.h"
@@ -83,7 +86,8 @@ TEST(DecalCatalogue, AddressesNameImagesAndNothingElse) {
 }
 
 TEST(DecalCatalogue, ABrokenCategoriesFileIsRefused) {
-  const auto file = std::filesystem::temp_directory_path() / "marvek-decal-categories.json";
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("marvek-decal-categories-" + std::to_string(::getpid()) + ".json");
   for (const char* text : {"", "{}", "{\"categories\": []}", "{\"categories\": [{\"name\": \"Abstract\"}]}",
                            "{\"categories\": [{\"name\": \"Nope\", \"price\": 1, \"isColor\": true}]}",
                            "{\"categories\": [{\"name\": \"Abstract\", \"price\": -5, \"isColor\": true}]}"}) {

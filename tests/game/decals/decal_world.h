@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/background_writer.h"
@@ -53,7 +55,8 @@ class DecalWorld : public ::testing::Test {
     harness = std::make_unique<engine::HeadlessHarness>();
     engine::RenderSystem::Main().SetDevice(&device, false);
     dataDir = std::filesystem::temp_directory_path() /
-              ("marvek-decals-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("marvek-decals-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     engine::DataDirectory::Set(dataDir);
     previousSource = DecalImages::SetSource([this](std::string_view address) { return Image(address); });
