@@ -116,7 +116,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                           parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
                           parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
   }
+  Touch();
   World::Get().SyncTree(gameObject_);
+}
+
+bool Transform::ChangedSince(std::uint64_t stamp) const {
+  for (const Transform* t = this; t; t = t->parent()) {
+    if (t->changedAt_ > stamp) return true;
+  }
+  return false;
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
@@ -136,6 +144,7 @@ Vector3 Transform::position() const {
 void Transform::setPosition(const Vector3& p) {
   Transform* par = parent();
   localPosition_ = par ? par->InverseTransformPoint(p) : p;
+  Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -146,6 +155,7 @@ Quaternion Transform::rotation() const {
 void Transform::setRotation(const Quaternion& q) {
   Transform* p = parent();
   localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
+  Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -178,6 +188,7 @@ void Transform::Rotate(const Vector3& euler, Space space) {
   Quaternion q = EulerToQuaternion(euler);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
+    Touch();
   } else {
     setRotation(q * rotation());
   }
@@ -187,6 +198,7 @@ void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
   Quaternion q = AngleAxis(degrees, axis);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
+    Touch();
   } else {
     setRotation(q * rotation());
   }

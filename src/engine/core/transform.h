@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -15,7 +16,7 @@ enum class Space { Self, World };
 // parent's children. The hierarchy itself is owned by the objects (see GameObject).
 class Transform : public Object {
  public:
-  explicit Transform(GameObject* owner) : gameObject_(owner) {}
+  explicit Transform(GameObject* owner) : gameObject_(owner) { Touch(); }
   ~Transform() override = default;
 
   GameObject* gameObject() const { return gameObject_; }
@@ -37,13 +38,25 @@ class Transform : public Object {
 
   // Local pose.
   Vector3 localPosition() const { return localPosition_; }
-  void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void setLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void setLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(const Quaternion& q) {
+    localRotation_ = glm::normalize(q);
+    Touch();
+  }
   Vector3 localScale() const { return localScale_; }
-  void setLocalScale(const Vector3& s) { localScale_ = s; }
+  void setLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return QuaternionToEuler(localRotation_); }
-  void setLocalEulerAngles(const Vector3& e) { localRotation_ = EulerToQuaternion(e); }
+  void setLocalEulerAngles(const Vector3& e) {
+    localRotation_ = EulerToQuaternion(e);
+    Touch();
+  }
 
   // World pose.
   Vector3 position() const;
@@ -72,7 +85,19 @@ class Transform : public Object {
   void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
   void LookAt(const Vector3& target, const Vector3& worldUp = Vector3(0, 1, 0));
 
+  // Change stamps, so that a watcher (the physics world's static colliders) can tell cheaply
+  // whether a world pose may have moved: a clock that advances with every change of any
+  // transform's local position, rotation, scale or parent, and when this one last changed.
+  static std::uint64_t changeClock() { return changeClock_; }
+  std::uint64_t changedAt() const { return changedAt_; }
+  // Whether this transform or one above it changed after `stamp`, a changeClock() reading.
+  bool ChangedSince(std::uint64_t stamp) const;
+
  private:
+  void Touch() { changedAt_ = ++changeClock_; }
+
+  inline static std::uint64_t changeClock_ = 0;
+  std::uint64_t changedAt_ = 0;
   GameObject* gameObject_;
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};

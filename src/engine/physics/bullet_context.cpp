@@ -38,6 +38,22 @@ class PairFilter final : public btOverlapFilterCallback {
   }
 };
 
+// Bounds are refreshed each step for the objects that move by physics only: a static object's
+// bounds are set when it is added and whenever the physics world moves it, so the thousands of
+// a big map cost nothing while they stand still (and rest in the broadphase's fixed set).
+class EngineDynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void updateAabbs() override {
+    BT_PROFILE("updateAabbs");
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* object = m_collisionObjects[i];
+      if (!object->isStaticObject() && object->isActive()) updateSingleAabb(object);
+    }
+  }
+};
+
 // The step's narrow phase skips trigger pairs: the contact tracker tests those itself.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
   const PhysicsObject* a = InfoOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
@@ -61,11 +77,11 @@ BulletContext::BulletContext(const CollisionMatrix& matrix)
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()) {
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+  world_ = std::make_unique<EngineDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                      configuration_.get());
   dispatcher_->setNearCallback(&NearCallback);
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
-  // Static colliders refresh their bounds only when they move.
+  // Static colliders refresh their bounds only when they move (see EngineDynamicsWorld).
   world_->setForceUpdateAllAabbs(false);
   gMatrix = &matrix;
   gCompoundChildShapePairCallback = &PartsInteract;

@@ -65,6 +65,8 @@ struct ColliderRecord final : PhysicsObject {
   std::unique_ptr<btCollisionObject> object;  // own object: static colliders and triggers
   bool inWorld = false;
   WorldPlacement placement;  // own object: last synced world placement; part: relative to the body
+  // Static: the Transform::changeClock() reading when its placement and hierarchy were last read.
+  std::uint64_t checkedAt = 0;
 
   const ColliderRecord* ColliderAt(int) const override { return this; }
   // World pose of the shape for an object placement.

@@ -249,6 +249,7 @@ void PhysicsWorld::AddOwnObject(ColliderRecord& record, BodyRecord* body, bool t
   object.setFriction(record.collider->material().friction);
   object.setRestitution(record.collider->material().bounciness);
   record.placement = ReadWorldPlacement(record.collider->transform());
+  record.checkedAt = Transform::changeClock();
   object.setWorldTransform(ToBullet(record.ShapePose(record.placement)));
   bullet().addCollisionObject(&object);
   record.inWorld = true;

@@ -16,15 +16,19 @@ namespace engine {
 
 void PhysicsWorld::SyncTransforms() {
   Flush();
+  const std::uint64_t now = Transform::changeClock();
   for (auto& record : colliders_) {
     if (!record->placed) continue;
     const Collider* collider = record->collider;
     int layer = collider->gameObject()->layer;
-    if ((CollisionMatrix::Valid(layer) ? layer : 0) != record->layer ||
-        HierarchyKey::Of(collider->transform()) != record->hierarchy) {
-      structureDirty_ = true;
-    }
+    bool layerChanged = (CollisionMatrix::Valid(layer) ? layer : 0) != record->layer;
+    // A static collider whose transform and those above it did not change since they were last
+    // read has neither moved nor changed its place in the hierarchy: nothing to do.
+    bool isStatic = !record->body;
+    if (isStatic && !layerChanged && !collider->transform()->ChangedSince(record->checkedAt)) continue;
+    if (layerChanged || HierarchyKey::Of(collider->transform()) != record->hierarchy) structureDirty_ = true;
     if (record->inWorld) SyncOwnObject(*record);
+    if (isStatic && !structureDirty_) record->checkedAt = now;
   }
   for (auto& body : bodies_) {
     if (body->inWorld) SyncBody(*body);
