@@ -63,8 +63,9 @@ void AddBoxTriangles(const AreaParts::Box& box, std::vector<Vector3>& positions,
 
 // The block's colliders: the surfaces the car drives on (the raised blocks, the deck, the
 // ramps) as boxes and convex solids, and everything standing up (buildings, trees, lamps,
-// benches, pillars, walls) as one static mesh of closed boxes. Few colliders keep the physics
-// step cheap: every collider is brought up to date each step.
+// benches, pillars, walls) as one static mesh of closed boxes. Few colliders keep the
+// broadphase small; a fast car is held at the mesh's faces by the physics world's sweep of fast
+// bodies, which a mesh has no inside to do by itself.
 void Colliders(const AreaParts& parts, Transform* area) {
   GameObject* obstacles = GameObject::Create("Obstacles", area);
   obstacles->tag = game::Const::OBSTACLE_TAG;
