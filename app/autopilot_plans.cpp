@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/car/car_dimensions.h"
+#include "content/drift/drift_arenas.h"
 #include "content/parking/layout_catalogue.h"
 #include "content/parking/route.h"
 #include "content/menu/scene_config.h"
@@ -16,6 +17,7 @@
 #include "game/data/const.h"
 #include "game/data/scene_numbers.h"
 #include "game/levels/bay_triggers.h"
+#include "game/levels/game_manager_drift.h"
 #include "game/levels/game_manager_parking.h"
 #include "game/levels/game_manager_slalom.h"
 #include "game/levels/game_manager_timed.h"
@@ -241,6 +243,27 @@ std::optional<LevelDrive> TimedDrive(std::string& error) {
   return drive;
 }
 
+// A drift level: round the arena's circles until the level's clock runs out and its panel shows.
+std::optional<LevelDrive> DriftDrive(std::string& error) {
+  game::GameManagerDrift* manager = game::GameManagerDrift::instance.get();
+  if (!manager || !manager->layout || !manager->currentCar) {
+    error = "the drift level has no layout or no car placed";
+    return std::nullopt;
+  }
+  const content::drift::Arena* found =
+      AuthoredLayout(content::drift::DriftArenas(), manager->layout.get(), "drift arena", error);
+  if (!found) return std::nullopt;
+  if (found->circles.empty()) {
+    error = found->name + ": no circles to drift round";
+    return std::nullopt;
+  }
+  LevelDrive drive;
+  drive.plan.name = found->name;
+  drive.driftCircles = found->circles;
+  drive.timeLimit = manager->totalTime + 5.0f;
+  return drive;
+}
+
 }  // namespace
 
 std::optional<LevelDrive> DriveForPlacedLevel(int scene, std::string& error) {
@@ -248,6 +271,7 @@ std::optional<LevelDrive> DriveForPlacedLevel(int scene, std::string& error) {
   switch (scene) {
     case game::SceneNumbers::kParking: return ParkingDrive(error);
     case game::SceneNumbers::kSlalom: return SlalomDrive(error);
+    case game::SceneNumbers::kDrift: return DriftDrive(error);
     default:
       error = "the built-in driver does not play scene " + std::to_string(scene);
       return std::nullopt;

@@ -13,9 +13,11 @@
 #include "engine/physics/primitive_colliders.h"
 #include "game/autopilot/autopilot.h"
 #include "game/autopilot/control_canvas_hands.h"
+#include "game/autopilot/drift_pilot.h"
 #include "game/data/const.h"
 #include "game/data/scene_numbers.h"
 #include "game/driving/control_ui.h"
+#include "game/levels/game_manager_drift.h"
 #include "game/levels/game_manager_parking.h"
 #include "game/levels/generate_random_cars.h"
 #include "game/levels/game_manager_slalom.h"
@@ -90,6 +92,9 @@ struct Obstacle {
 
 struct AutopilotRun::Watch {
   engine::Ref<ap::Autopilot> driver;
+  engine::Ref<ap::DriftPilot> drifter;  // instead of the driver on a drift level
+  engine::Ref<game::GameManagerDrift> drift;
+  engine::Ref<game::ControlUI> controls;  // a drift level's, whose steering wheel it keeps up
   engine::Ref<engine::VehiclePhysics> car;
   engine::Ref<TouchWitness> witness;
   engine::Ref<engine::GameObject> completed, failed;
@@ -100,10 +105,14 @@ struct AutopilotRun::Watch {
 
 std::string AutopilotSceneError(int scene) {
   const int timed = content::SceneConfig::Configured().timedParking;
-  if (scene == game::SceneNumbers::kParking || scene == game::SceneNumbers::kSlalom || scene == timed) return {};
-  return "the built-in driver plays the parking, slalom and timed parking levels (--scene " +
-         std::to_string(game::SceneNumbers::kParking) + ", " + std::to_string(game::SceneNumbers::kSlalom) + " or " +
-         std::to_string(timed) + "), not scene " + std::to_string(scene);
+  if (scene == game::SceneNumbers::kParking || scene == game::SceneNumbers::kSlalom ||
+      scene == game::SceneNumbers::kDrift || scene == timed) {
+    return {};
+  }
+  return "the built-in driver plays the parking, slalom, drift and timed parking levels (--scene " +
+         std::to_string(game::SceneNumbers::kParking) + ", " + std::to_string(game::SceneNumbers::kSlalom) + ", " +
+         std::to_string(game::SceneNumbers::kDrift) + " or " + std::to_string(timed) + "), not scene " +
+         std::to_string(scene);
 }
 
 std::string AutopilotReport::Line() const {
@@ -116,6 +125,7 @@ std::string AutopilotReport::Line() const {
   }
   line += " in " + Fixed(seconds, 1) + " s";
   if (parkedCars >= 0) line += " with " + std::to_string(parkedCars) + " parked cars drawn";
+  if (target >= 0) line += ", score " + std::to_string(score) + " of target " + std::to_string(target);
   if (closest < 1e8f) line += ", closest " + Fixed(closest, 2) + " m (" + closestTo + ")";
   if (!touched.empty()) line += ", touched " + touched;
   line += ", stopped at " + stopped + ", " + std::to_string(retries) + " tries again; driver: " + driver;
@@ -143,6 +153,12 @@ void AutopilotRun::Attach() {
     if (auto* m = game::GameManagerSlalom::instance.get()) {
       session = m;
       failed = m->gameOver.get();
+    }
+  } else if (scene_ == game::SceneNumbers::kDrift) {
+    if (auto* m = game::GameManagerDrift::instance.get()) {
+      session = m;
+      failed = m->tryAgain.get();
+      watch_->drift = m;
     }
   } else if (scene_ == content::SceneConfig::Configured().timedParking) {
     // The timed scene's panels are its GameUI's; the continue prompt never shows in this game.
@@ -185,6 +201,17 @@ void AutopilotRun::Attach() {
   }
 
   engine::GameObject* holder = engine::GameObject::Create("Autopilot");
+  if (!drive->driftCircles.empty()) {
+    watch_->controls = hands->controls;
+    auto* drifter = holder->AddComponent<ap::DriftPilot>();
+    drifter->driver.circles = std::move(drive->driftCircles);
+    drifter->hands = std::move(hands);
+    drifter->car = car;
+    watch_->drifter = drifter;
+    ShowAutopilotBadge();
+    attached_ = true;
+    return;
+  }
   auto* driver = holder->AddComponent<ap::Autopilot>();
   driver->plan = std::move(drive->plan);
   driver->tuning = drive->tuning;
@@ -240,8 +267,14 @@ void AutopilotRun::AfterFrame(float dt) {
   }
   ++framesSinceAttach_;
   report_.seconds += dt;
-  Measure();
   Watch& w = *watch_;
+  // A slide is held with the steering wheel: on a drift level the driver takes it whichever
+  // widget the player has chosen, each time the controls come up with that widget again (the
+  // setting itself is left as it is).
+  if (w.drifter && w.controls && w.controls->steering && !w.controls->steering->activeSelf()) {
+    w.controls->SetSteering();
+  }
+  Measure();
   if (w.completed && w.completed->activeInHierarchy()) {
     End(AutopilotExit::Finished);
   } else if (w.failed && w.failed->activeInHierarchy()) {
@@ -269,6 +302,11 @@ void AutopilotRun::End(AutopilotExit result) {
                       Fixed(content::parking::HeadingOf({f.x, f.z}), 1);
   }
   if (w.witness) report_.touched = w.witness->first;
+  if (w.drift) {
+    report_.score = w.drift->totalDriftScore;
+    report_.target = w.drift->targetScore;
+  }
+  if (w.drifter) report_.driver = w.drifter->note();
   if (w.driver) {
     report_.driver = w.driver->note();
     report_.retries = w.driver->retries();

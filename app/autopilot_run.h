@@ -21,8 +21,8 @@ enum class AutopilotExit : int {
   NotFinished = 3,  // the driver gave up, or no panel showed within the run's time limit
 };
 
-// Why the built-in driver cannot play `scene`, or empty when it can (the parking, slalom and
-// timed parking scenes).
+// Why the built-in driver cannot play `scene`, or empty when it can (the parking, slalom, drift
+// and timed parking scenes).
 std::string AutopilotSceneError(int scene);
 
 // What a run came to, for the line printed at its end and for the tests.
@@ -38,6 +38,8 @@ struct AutopilotReport {
   std::string driver;     // what the driver was doing at the end, or why it gave up
   int retries = 0;        // times the driver backed up to try again
   int parkedCars = -1;    // cars the level's filler parked (the seed draws them); -1: none drawn
+  int score = 0;          // a drift level: the score the drifts earned
+  int target = -1;        // and the level's target; -1: not a drift level
   std::string error;      // CannotDrive: why
 
   // One line: "autopilot parking_22 seed 3: finished in 31.2 s, closest 0.18 m (Bollard) ...".

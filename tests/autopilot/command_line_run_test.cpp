@@ -52,11 +52,18 @@ TEST_F(AutopilotCommandLine, ATimedParkingLevelToo) {
   EXPECT_NE(run.output.find("autopilot timed_02 seed 1: finished in "), std::string::npos) << run.output;
 }
 
+TEST_F(AutopilotCommandLine, ADriftLevelToo) {
+  e2e::RunResult run = Run({"--autopilot", "--scene", "3", "--level", "1"});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("autopilot drift_01 seed none: finished in "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(" of target 3300"), std::string::npos) << run.output;
+}
+
 TEST_F(AutopilotCommandLine, RefusesScenesWithoutARoute) {
-  for (const char* scene : {"0", "3"}) {
+  for (const char* scene : {"0", "4"}) {
     e2e::RunResult run = Run({"--autopilot", "--scene", scene, "--frames", "5"});
     EXPECT_EQ(run.exitCode, 2) << scene << ": " << run.output;
-    EXPECT_NE(run.output.find("--autopilot: the built-in driver plays the parking, slalom and timed parking levels"), std::string::npos)
+    EXPECT_NE(run.output.find("--autopilot: the built-in driver plays the parking, slalom, drift and timed parking levels"), std::string::npos)
         << run.output;
   }
 }
