@@ -177,9 +177,10 @@ TEST_F(DriverBehaviour, ALostLevelIsReportedAsLost) {
 TEST_F(DriverBehaviour, OnlyLevelsWithARouteCanBeDriven) {
   EXPECT_EQ(AutopilotSceneError(SceneNumbers::kParking), "");
   EXPECT_EQ(AutopilotSceneError(SceneNumbers::kSlalom), "");
+  EXPECT_EQ(AutopilotSceneError(SceneNumbers::kDrift), "");
   EXPECT_EQ(AutopilotSceneError(content::SceneConfig::Configured().timedParking), "");
   EXPECT_NE(AutopilotSceneError(0), "");
-  EXPECT_NE(AutopilotSceneError(SceneNumbers::kDrift), "");
+  EXPECT_NE(AutopilotSceneError(content::SceneConfig::Configured().airport), "");
 }
 
 }  // namespace
