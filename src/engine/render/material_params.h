@@ -17,7 +17,7 @@ namespace engine {
 namespace material_property {
 inline constexpr std::string_view kColor = "_Color";             // main colour (tint)
 inline constexpr std::string_view kMainTexture = "_MainTex";     // main texture
-inline constexpr std::string_view kDecalTexture = "_DecalTex";   // overlay laid over the albedo by its alpha
+inline constexpr std::string_view kDecalTexture = "_DecalTex";   // premultiplied overlay laid over the albedo by its alpha
 inline constexpr std::string_view kEmission = "_EmissionColor";  // added after lighting
 inline constexpr std::string_view kClipRect = "_Rect";           // world x/y clip: left, top, width, height
 }  // namespace material_property

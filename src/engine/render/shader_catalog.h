@@ -24,8 +24,9 @@ struct ShaderProperty {
 // The built-in programs. Both back ends implement exactly these, with the same properties:
 //   "unlit": _MainTex x _Color, discarded outside _Rect (world x/y: left, top, width, height).
 //   "ui":    vertex colour x _MainTex x _Color, for UI quads and text.
-//   "lit":   (_MainTex x _Color, with _DecalTex laid over it by its alpha) lit by the directional
-//            light and the ambient term, plus _EmissionColor; alpha from _MainTex x _Color.
+//   "lit":   (_MainTex x _Color, with _DecalTex, premultiplied, laid over it by its alpha) lit by
+//            the directional light and the ambient term, plus _EmissionColor; alpha from
+//            _MainTex x _Color.
 //   "decal_clip": a decal image mirrored, tinted and clipped to _Rect (decal_clip_program.h).
 struct ShaderInfo {
   std::string_view name;

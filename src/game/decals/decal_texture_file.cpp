@@ -26,6 +26,16 @@ void UnpremultiplyAlpha(engine::Image& image) {
   }
 }
 
+void PremultiplyAlpha(engine::Image& image) {
+  for (engine::Rgba8& p : image.Pixels()) {
+    if (p.a == 255) continue;
+    auto channel = [a = static_cast<unsigned>(p.a)](std::uint8_t c) {
+      return static_cast<std::uint8_t>((static_cast<unsigned>(c) * a + 127u) / 255u);
+    };
+    p = {channel(p.r), channel(p.g), channel(p.b), p.a};
+  }
+}
+
 engine::Image ReadDecalTarget(engine::RenderTexture& target) {
   std::optional<engine::Image> pixels = target.ReadPixels();
   if (!pixels) return {};
@@ -53,6 +63,7 @@ std::shared_ptr<engine::Texture2D> LoadDecalImage(const std::filesystem::path& f
     engine::Log::Error("decal texture {} cannot be read", filePath.string());
     return nullptr;
   }
+  PremultiplyAlpha(*image);
   engine::TextureSettings settings{engine::TextureWrap::Clamp, engine::TextureWrap::Clamp,
                                    engine::TextureFilter::Trilinear, 9};
   return std::make_shared<engine::Texture2D>(std::move(*image), settings);

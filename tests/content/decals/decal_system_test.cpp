@@ -18,6 +18,7 @@
 #include "game/decals/decal_layer.h"
 #include "game/decals/decal_material.h"
 #include "game/decals/decal_tex_in_game.h"
+#include "game/decals/decal_texture_file.h"
 #include "game/decals/decals_controller.h"
 #include "game/garage/customize.h"
 #include "game/garage/modified_car.h"
@@ -105,7 +106,9 @@ TEST_F(DecalSystemTest, LeavingTheEditorWritesBothFilesAndTheLevelCarWearsTheBak
   ASSERT_TRUE(paint);
   auto worn = std::dynamic_pointer_cast<engine::Texture2D>(paint->GetTexture("_DecalTex"));
   ASSERT_TRUE(worn);
-  EXPECT_EQ(worn->image(), *baked);
+  engine::Image premultiplied = *baked;
+  game::PremultiplyAlpha(premultiplied);
+  EXPECT_EQ(worn->image(), premultiplied);
 }
 
 TEST_F(DecalSystemTest, ALevelWithoutOrWithABrokenBakeShowsPlainPaint) {

@@ -351,7 +351,8 @@ TEST(SoftDevice, DecalOverlayCoversTheAlbedoByItsAlpha) {
   SoftwareDevice device(8, 8);
   MaterialParams material;
   material.SetColor(mp::kColor, {1, 0, 0, 1});
-  material.SetTexture(mp::kDecalTexture, device.CreateTexture(Image(1, 1, {0, 0, 255, 64})));
+  // A blue covering a quarter, premultiplied as the overlay is given.
+  material.SetTexture(mp::kDecalTexture, device.CreateTexture(Image(1, 1, {0, 0, 64, 64})));
   device.SetLighting({glm::vec3(0, 0, 1), glm::vec3(0), glm::vec3(1)});  // ambient only
   DrawCall call;
   call.mesh = device.CreateMesh(QuadMesh());

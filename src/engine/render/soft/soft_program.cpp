@@ -66,7 +66,7 @@ bool SoftProgram::Shade(const Varyings& in, glm::vec4& color) const {
     case Kind::Lit: {
       glm::vec4 albedo = main_.Sample(in.uv) * color_;
       glm::vec4 decal = decal_.Sample(in.uv2);
-      glm::vec3 base = glm::mix(glm::vec3(albedo), glm::vec3(decal), decal.a);
+      glm::vec3 base = glm::vec3(albedo) * (1.0f - decal.a) + glm::vec3(decal);  // the overlay is premultiplied
       float length = glm::length(in.normal);
       float diffuse = length > 0.0f ? glm::max(glm::dot(in.normal / length, -lighting_.direction), 0.0f) : 0.0f;
       color = glm::vec4(base * (lighting_.ambient + lighting_.color * diffuse) + glm::vec3(emission_), albedo.a);

@@ -117,7 +117,7 @@ void main() {
 #endif
 #ifdef HAS__DecalTex
   vec4 decal = texture(_DecalTex, v_uv * _DecalTex_ST.xy + _DecalTex_ST.zw);
-  vec3 base = mix(albedo.rgb, decal.rgb, decal.a);
+  vec3 base = albedo.rgb * (1.0 - decal.a) + decal.rgb;  // the overlay is premultiplied
 #else
   vec3 base = albedo.rgb;
 #endif
