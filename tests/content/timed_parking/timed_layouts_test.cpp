@@ -129,7 +129,9 @@ TEST_P(TimedLayoutTest, HoldsItsBaysInOrderAndOnlyObstacleColliders) {
     }
   }
   for (const engine::Collider* c : root->GetComponentsInChildren<engine::Collider>(true)) {
-    if (!c->isTrigger()) EXPECT_EQ(c->gameObject()->tag, game::Const::OBSTACLE_TAG) << c->gameObject()->name;
+    if (!c->isTrigger()) {
+      EXPECT_EQ(c->gameObject()->tag, game::Const::OBSTACLE_TAG) << c->gameObject()->name;
+    }
   }
 }
 
