@@ -35,9 +35,10 @@ inline glm::vec2 DecalClipUv(glm::vec2 uv, glm::vec2 scale) {
   return {scale.x < 0.0f ? 1.0f - uv.x : uv.x, scale.y < 0.0f ? 1.0f - uv.y : uv.y};
 }
 
-// Whether a point of the world's x/y plane lies in the clipping rectangle (left, top, width,
-// height; y grows upwards, so the rectangle extends downwards from its top).
-inline bool InsideDecalClip(glm::vec3 world, const glm::vec4& rect) {
+// Whether a point of the world's x/y plane lies in a clipping rectangle ("_Rect": left, top,
+// width, height; y grows upwards, so the rectangle extends downwards from its top). The software
+// twin of the GLSL prelude's OutsideRect, for the unlit and the decal clipping programs.
+inline bool InsideClipRect(glm::vec3 world, const glm::vec4& rect) {
   return world.x >= rect.x && world.x <= rect.x + rect.z && world.y <= rect.y && world.y >= rect.y - rect.w;
 }
 

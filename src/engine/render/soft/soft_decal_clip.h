@@ -13,7 +13,7 @@ namespace engine {
 template <class Sample>
 bool ShadeDecalClip(const Varyings& in, const glm::vec4& clipRect, const glm::vec4& tint, Sample&& sample,
                     glm::vec4& color) {
-  if (!InsideDecalClip(in.world, clipRect)) return false;
+  if (!InsideClipRect(in.world, clipRect)) return false;
   color = sample(in.uv) * tint;
   return color.a > 0.0f;
 }

@@ -55,8 +55,7 @@ RasterVertex SoftProgram::Vertex(const MeshData& mesh, std::size_t index) const 
 bool SoftProgram::Shade(const Varyings& in, glm::vec4& color) const {
   switch (kind_) {
     case Kind::Unlit: {
-      const glm::vec4& r = clipRect_;
-      if (in.world.x < r.x || in.world.x > r.x + r.z || in.world.y > r.y || in.world.y < r.y - r.w) return false;
+      if (!InsideClipRect(in.world, clipRect_)) return false;
       color = main_.Sample(in.uv) * color_;
       return true;
     }

@@ -26,10 +26,7 @@ uniform vec4 _Rect;  // left, top, width, height in world x/y
 in vec3 v_world;
 in vec2 v_uv;
 void main() {
-  if (v_world.x < _Rect.x || v_world.x > _Rect.x + _Rect.z || v_world.y > _Rect.y ||
-      v_world.y < _Rect.y - _Rect.w) {
-    discard;
-  }
+  if (OutsideRect(v_world, _Rect)) discard;
   vec4 color = texture(_MainTex, v_uv) * _Color;
   if (color.a <= 0.0) discard;
   o_color = color;

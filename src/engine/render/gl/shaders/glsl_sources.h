@@ -28,6 +28,11 @@ inline constexpr std::string_view kFragmentPrelude = R"glsl(
 precision highp float;
 precision highp sampler2D;
 out vec4 o_color;
+// Whether a world position lies outside a clipping rectangle (left, top, width, height in world
+// x/y; y grows upwards).
+bool OutsideRect(vec3 p, vec4 r) {
+  return p.x < r.x || p.x > r.x + r.z || p.y > r.y || p.y < r.y - r.w;
+}
 )glsl";
 
 // Shared by "unlit" and "ui": world position, transformed UV and vertex colour.
@@ -54,10 +59,7 @@ in vec2 v_uv;
 in vec4 v_color;
 void main() {
 #ifdef HAS__Rect
-  if (v_world.x < _Rect.x || v_world.x > _Rect.x + _Rect.z || v_world.y > _Rect.y ||
-      v_world.y < _Rect.y - _Rect.w) {
-    discard;
-  }
+  if (OutsideRect(v_world, _Rect)) discard;
 #endif
 #ifdef HAS__MainTex
   o_color = texture(_MainTex, v_uv) * _Color;
